@@ -1,0 +1,57 @@
+// vitrine-demo: puts an int, a double and a Widget into Vitrine holders and
+// shows each holder's type and value, turned into text by Convert and back.
+
+#include <iostream>
+#include <string>
+
+#include "Convert.h"
+#include "Headings.h"
+#include "Vitrine.h"
+#include "WideConsole.h"
+
+namespace {
+
+// The body of one section: the holder's type and value, its text, and the
+// type and value of the holder rebuilt from that text. The first type line
+// names what is given as typeNameArgument, which is a holder or converts to one.
+template <typename T, typename TypeNameArgument>
+void showSection(Vitrine<T>& holder, const TypeNameArgument& typeNameArgument)
+{
+    using Conversion = Convert<Vitrine<T>>;
+
+    std::cout << "\n  type is:  " << Conversion::typeName(typeNameArgument);
+    std::cout << "\n  value is: " << holder.value();
+
+    const std::string text = Conversion::toString(holder);
+    std::cout << "\n  toString: " << text;
+
+    std::cout << "\n  creating Vitrine object using fromString:";
+    Vitrine<T> rebuilt = Conversion::fromString(text);
+    std::cout << "\n  type is:  " << Conversion::typeName(rebuilt);
+    std::cout << "\n  value is: " << rebuilt.value();
+}
+
+}  // namespace
+
+int main()
+{
+    majorHeading("Demonstrating Templates");
+
+    lineBreak();
+    minorHeading("Vitrine<int> and Convert<Vitrine<int>>");
+    Vitrine<int> intHolder(42);
+    showSection(intHolder, intHolder);
+
+    lineBreak();
+    minorHeading("Vitrine<double> and Convert<Vitrine<double>>");
+    Vitrine<double> doubleHolder(3.1415927);
+    showSection(doubleHolder, doubleHolder);
+
+    lineBreaks(2);
+
+    if (!flushConsole()) {
+        std::cerr << "vitrine-demo: cannot write to standard output\n";
+        return 1;
+    }
+    return 0;
+}

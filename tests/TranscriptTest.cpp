@@ -1,0 +1,79 @@
+// The built vitrine-demo, run as a child process: what it writes, whatever
+// it is started with, and how it ends when standard output refuses its writes.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace {
+
+const std::string& expectedTranscript()
+{
+    static const std::string transcript = [] {
+        std::ifstream file(EXPECTED_TRANSCRIPT_PATH, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
+    return transcript;
+}
+
+struct StartCase {
+    const char* name;
+    ProgramSetup setup;
+};
+
+void PrintTo(const StartCase& start, std::ostream* out)
+{
+    *out << start.name;
+}
+
+class TranscriptTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(TranscriptTest, WritesTheTranscriptAndExitsZero)
+{
+    ASSERT_FALSE(expectedTranscript().empty()) << "cannot read " << EXPECTED_TRANSCRIPT_PATH;
+
+    const ProgramOutcome outcome = runProgram(VITRINE_DEMO_PATH, GetParam().setup);
+
+    EXPECT_EQ(outcome.standardOutput, expectedTranscript());
+    EXPECT_EQ(outcome.standardError, "");
+    EXPECT_EQ(outcome.exitStatus, 0);
+}
+
+std::string caseName(const ::testing::TestParamInfo<StartCase>& start)
+{
+    return start.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TranscriptTest,
+    ::testing::Values(
+        StartCase{"Plain", {}},
+        StartCase{"OneArgument", {{"--help"}}},
+        StartCase{"SeveralArguments", {{"x", "", "-v", "42"}}},
+        StartCase{"ClosedInput", {{}, InputSetup::closed}},
+        StartCase{"EmptyEnvironment",
+                  {{}, InputSetup::empty, OutputSetup::captured, EnvironmentSetup::empty}}),
+    caseName);
+
+class RefusedOutputTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(RefusedOutputTest, ReportsTheFailureAndExitsOne)
+{
+    const ProgramOutcome outcome = runProgram(VITRINE_DEMO_PATH, GetParam().setup);
+
+    EXPECT_EQ(outcome.standardError, "vitrine-demo: cannot write to standard output\n");
+    EXPECT_EQ(outcome.exitStatus, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RefusedOutputTest,
+    ::testing::Values(StartCase{"DeviceFull", {{}, InputSetup::empty, OutputSetup::full}},
+                      StartCase{"Closed", {{}, InputSetup::empty, OutputSetup::closed}}),
+    caseName);
+
+}  // namespace

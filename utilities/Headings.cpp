@@ -1,0 +1,31 @@
+#include "Headings.h"
+
+#include <iostream>
+
+#include "WideConsole.h"
+
+// Defined in this order; the dependents look up the objects they use by name
+// at each call, so the order sets up nothing between them.
+
+std::function<void()> lineBreak = [] { wideConsole() << "\n"; };
+
+std::function<void(unsigned int)> lineBreaks = [](unsigned int count) {
+    for (unsigned int written = 0; written < count; ++written) {
+        lineBreak();
+    }
+};
+
+std::function<void(const std::string&, char)> ruledHeading = [](const std::string& text,
+                                                                 char ruleCharacter) {
+    std::cout << "\n  " << text.c_str();
+    const std::string rule(text.size() + 2, ruleCharacter);
+    wideConsole() << "\n " << rule.c_str();
+};
+
+std::function<void(const std::string&)> majorHeading = [](const std::string& text) {
+    ruledHeading(text, '=');
+};
+
+std::function<void(const std::string&)> minorHeading = [](const std::string& text) {
+    ruledHeading(text, '-');
+};
