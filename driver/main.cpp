@@ -8,6 +8,7 @@
 #include "Headings.h"
 #include "Vitrine.h"
 #include "WideConsole.h"
+#include "Widget.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ int main()
     minorHeading("Vitrine<double> and Convert<Vitrine<double>>");
     Vitrine<double> doubleHolder(3.1415927);
     showSection(doubleHolder, doubleHolder);
+
+    lineBreak();
+    minorHeading("Vitrine<Widget> and Convert<Vitrine<Widget>>");
+    Widget widget("I am a widget");
+    Vitrine<Widget> widgetHolder(widget);
+    // The widget itself converts to a temporary holder for its type line.
+    showSection(widgetHolder, widget);
 
     lineBreaks(2);
 
