@@ -82,20 +82,25 @@ TEST_P(HeadingOutputTest, WritesExactly)
     EXPECT_EQ(console.written(), GetParam().expected);
 }
 
-const std::string multiByteText = "Gr\xC3\xB6\xC3\x9F" "e";  // five letters in seven bytes
+const std::string multiByteText = "\xC3\xA9t\xC3\xA9";  // "été": three letters in five bytes
 
 INSTANTIATE_TEST_SUITE_P(
-    Writes, HeadingOutputTest,
+    Writes,
+    HeadingOutputTest,
     ::testing::Values(
-        WriteCase{"Major", [] { majorHeading("Demonstrating Templates"); },
+        WriteCase{"Major",
+                  [] { majorHeading("Demonstrating Templates"); },
                   "\n  Demonstrating Templates\n " + std::string(25, '=')},
-        WriteCase{"Minor", [] { minorHeading("Vitrine<int> and Convert<Vitrine<int>>"); },
+        WriteCase{"Minor",
+                  [] { minorHeading("Vitrine<int> and Convert<Vitrine<int>>"); },
                   "\n  Vitrine<int> and Convert<Vitrine<int>>\n " + std::string(40, '-')},
         WriteCase{"EmptyText", [] { minorHeading(""); }, "\n  \n --"},
-        WriteCase{"TextStopsAtNulButRuleCountsAll", [] { ruledHeading("ab\0cd"s, '*'); },
+        WriteCase{"TextStopsAtNulButRuleCountsAll",
+                  [] { ruledHeading("ab\0cd"s, '*'); },
                   "\n  ab\n *******"},
-        WriteCase{"RuleCountsBytesNotLetters", [] { majorHeading(multiByteText); },
-                  "\n  " + multiByteText + "\n ========="},
+        WriteCase{"RuleCountsBytesNotLetters",
+                  [] { majorHeading(multiByteText); },
+                  "\n  " + multiByteText + "\n ======="},
         WriteCase{"NulRuleCharacter", [] { ruledHeading("abc", '\0'); }, "\n  abc\n "},
         WriteCase{"NoLineBreaks", [] { lineBreaks(0); }, ""},
         WriteCase{"TwoLineBreaks", [] { lineBreaks(2); }, "\n\n"},
@@ -125,7 +130,8 @@ TEST(HeadingDependents, CallTheCurrentRuledHeadingWithTheTextItself)
 {
     std::vector<std::pair<const std::string*, char>> calls;
     const Replacement<void(const std::string&, char)> recorder(
-        ruledHeading, [&calls](const std::string& text, char rule) { calls.emplace_back(&text, rule); });
+        ruledHeading,
+        [&calls](const std::string& text, char rule) { calls.emplace_back(&text, rule); });
 
     const std::string text = "Heading";
     majorHeading(text);

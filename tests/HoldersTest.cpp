@@ -97,10 +97,14 @@ TEST_P(ConvertIntFromString, ReadsLeniently)
     EXPECT_EQ(Convert<Vitrine<int>>::fromString(GetParam().text).value(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ConvertIntFromString,
-                         ::testing::Values(ReadCase{"42", 42}, ReadCase{"abc", 0},
-                                           ReadCase{"42abc", 42}, ReadCase{"", 0},
-                                           ReadCase{" \t\n 42", 42}, ReadCase{"-17 8", -17}));
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         ConvertIntFromString,
+                         ::testing::Values(ReadCase{"42", 42},
+                                           ReadCase{"abc", 0},
+                                           ReadCase{"42abc", 42},
+                                           ReadCase{"", 0},
+                                           ReadCase{" \t\n 42", 42},
+                                           ReadCase{"-17 8", -17}));
 
 TEST(Convert, TypeNameDependsOnTheTypeAlone)
 {

@@ -56,7 +56,8 @@ void startChild(const std::string& path, const ProgramSetup& setup, int outputPi
     }
     argv.push_back(nullptr);
     char* noEnvironment[] = {nullptr};
-    execve(path.c_str(), argv.data(),
+    execve(path.c_str(),
+           argv.data(),
            setup.environment == EnvironmentSetup::empty ? noEnvironment : environ);
     _exit(127);
 }

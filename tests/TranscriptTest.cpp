@@ -50,14 +50,15 @@ std::string caseName(const ::testing::TestParamInfo<StartCase>& start)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Starts, TranscriptTest,
-    ::testing::Values(
-        StartCase{"Plain", {}},
-        StartCase{"OneArgument", {{"--help"}}},
-        StartCase{"SeveralArguments", {{"x", "", "-v", "42"}}},
-        StartCase{"ClosedInput", {{}, InputSetup::closed}},
-        StartCase{"EmptyEnvironment",
-                  {{}, InputSetup::empty, OutputSetup::captured, EnvironmentSetup::empty}}),
+    Starts,
+    TranscriptTest,
+    ::testing::Values(StartCase{"Plain", {}},
+                      StartCase{"OneArgument", {{"--help"}}},
+                      StartCase{"SeveralArguments", {{"x", "", "-v", "42"}}},
+                      StartCase{"ClosedInput", {{}, InputSetup::closed}},
+                      StartCase{
+                          "EmptyEnvironment",
+                          {{}, InputSetup::empty, OutputSetup::captured, EnvironmentSetup::empty}}),
     caseName);
 
 class RefusedOutputTest : public ::testing::TestWithParam<StartCase> {};
@@ -71,7 +72,8 @@ TEST_P(RefusedOutputTest, ReportsTheFailureAndExitsOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Outputs, RefusedOutputTest,
+    Outputs,
+    RefusedOutputTest,
     ::testing::Values(StartCase{"DeviceFull", {{}, InputSetup::empty, OutputSetup::full}},
                       StartCase{"Closed", {{}, InputSetup::empty, OutputSetup::closed}}),
     caseName);

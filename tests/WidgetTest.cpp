@@ -44,12 +44,14 @@ TEST_P(WidgetExtractionCases, AppendsEachWordAndABlank)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, WidgetExtractionCases,
+    Inputs,
+    WidgetExtractionCases,
     ::testing::Values(
         ExtractionCase{"Empty", "", "", "", true, true},
         ExtractionCase{"WhitespaceOnly", "", " \t\n \r", "", true, true},
         ExtractionCase{"Sentence", "", "I am a widget", "I am a widget ", true, false},
-        ExtractionCase{"MixedWhitespace", "", "  I   am\ta\nwidget  ", "I am a widget ", true, true},
+        ExtractionCase{
+            "MixedWhitespace", "", "  I   am\ta\nwidget  ", "I am a widget ", true, true},
         ExtractionCase{"TrailingBlank", "", "I am a widget ", "I am a widget ", true, true},
         ExtractionCase{"AppendsToTheOldText", "x", "y z", "xy z ", true, false},
         ExtractionCase{"SingleWord", "", "word", "word ", true, false}),

@@ -16,7 +16,7 @@ std::function<void(unsigned int)> lineBreaks = [](unsigned int count) {
 };
 
 std::function<void(const std::string&, char)> ruledHeading = [](const std::string& text,
-                                                                 char ruleCharacter) {
+                                                                char ruleCharacter) {
     std::cout << "\n  " << text.c_str();
     const std::string rule(text.size() + 2, ruleCharacter);
     wideConsole() << "\n " << rule.c_str();

@@ -14,10 +14,7 @@ public:
     NarrowingBuffer() : codecvt_(&std::use_facet<Codecvt>(getloc())) {}
 
 protected:
-    void imbue(const std::locale& locale) override
-    {
-        codecvt_ = &std::use_facet<Codecvt>(locale);
-    }
+    void imbue(const std::locale& locale) override { codecvt_ = &std::use_facet<Codecvt>(locale); }
 
     int_type overflow(int_type character) override
     {
@@ -42,8 +39,8 @@ protected:
             char bytes[256];
             const char_type* converted = next;
             char* bytesEnd = bytes;
-            const auto result = codecvt_->out(state_, next, end, converted, bytes,
-                                              bytes + sizeof bytes, bytesEnd);
+            const auto result =
+                codecvt_->out(state_, next, end, converted, bytes, bytes + sizeof bytes, bytesEnd);
             const std::streamsize byteCount = bytesEnd - bytes;
             if (target->sputn(bytes, byteCount) != byteCount) {
                 break;
