@@ -10,7 +10,7 @@
 class Widget {
 public:
     // Without an argument, a widget with the empty text.
-    Widget(const std::string& text = "");
+    explicit Widget(const std::string& text = "");
 
     // The one accessor, for reading and writing alike.
     std::string& text();
