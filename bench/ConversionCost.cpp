@@ -4,86 +4,85 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
 
-#include "Convert.h"
-#include "Vitrine.h"
+#include "Conversions.h"
 
 namespace {
 
-// Each run returns what it produced, summed, so that no conversion can be left out.
+// Each loop is a function of its own, named after its conversion, for
+// callgrind's --toggle-collect. It returns what it produced, summed, so that
+// no conversion can be left out.
 
-[[gnu::noinline]] std::size_t convertToString(long iterations)
+[[gnu::noinline]] double convertToStringRepeatedly(long iterations)
 {
     Vitrine<int> holder(42);
-    std::size_t length = 0;
+    double length = 0;
     for (long done = 0; done < iterations; ++done) {
-        length += Convert<Vitrine<int>>::toString(holder).size();
+        length += static_cast<double>(convertToString(holder).size());
     }
     return length;
 }
 
-[[gnu::noinline]] std::size_t handWrittenToString(long iterations)
+[[gnu::noinline]] double handWrittenToStringRepeatedly(long iterations)
 {
-    int value = 42;
-    std::size_t length = 0;
+    const int value = 42;
+    double length = 0;
     for (long done = 0; done < iterations; ++done) {
-        std::ostringstream out;
-        out << value;
-        length += out.str().size();
+        length += static_cast<double>(handWrittenToString(value).size());
     }
     return length;
 }
 
-[[gnu::noinline]] double convertFromString(long iterations)
+[[gnu::noinline]] double convertFromStringRepeatedly(long iterations)
 {
     const std::string text = "3.14159";
-    double sum = 0.0;
+    double sum = 0;
     for (long done = 0; done < iterations; ++done) {
-        sum += Convert<Vitrine<double>>::fromString(text).value();
+        sum += convertFromString(text);
     }
     return sum;
 }
 
-[[gnu::noinline]] double handWrittenFromString(long iterations)
+[[gnu::noinline]] double handWrittenFromStringRepeatedly(long iterations)
 {
     const std::string text = "3.14159";
-    double sum = 0.0;
+    double sum = 0;
     for (long done = 0; done < iterations; ++done) {
-        std::istringstream in(text);
-        double value{};
-        in >> value;
-        sum += value;
+        sum += handWrittenFromString(text);
     }
     return sum;
 }
+
+struct Run {
+    const char* name;
+    double (*repeatedly)(long);
+};
+
+const Run runs[] = {
+    {"convertToString", convertToStringRepeatedly},
+    {"handWrittenToString", handWrittenToStringRepeatedly},
+    {"convertFromString", convertFromStringRepeatedly},
+    {"handWrittenFromString", handWrittenFromStringRepeatedly},
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const char* const usage =
-        "usage: conversion-cost "
-        "convertToString|handWrittenToString|convertFromString|handWrittenFromString "
-        "[iterations]\n";
-    if (argc < 2 || argc > 3) {
-        std::cerr << usage;
-        return 2;
+    if (argc == 2 || argc == 3) {
+        const long iterations = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 1000;
+        for (const Run& run : runs) {
+            if (std::strcmp(argv[1], run.name) == 0) {
+                std::cout << run.repeatedly(iterations) << '\n';
+                return 0;
+            }
+        }
     }
-    const long iterations = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 1000;
-    const char* const run = argv[1];
-    if (std::strcmp(run, "convertToString") == 0) {
-        std::cout << convertToString(iterations) << '\n';
-    } else if (std::strcmp(run, "handWrittenToString") == 0) {
-        std::cout << handWrittenToString(iterations) << '\n';
-    } else if (std::strcmp(run, "convertFromString") == 0) {
-        std::cout << convertFromString(iterations) << '\n';
-    } else if (std::strcmp(run, "handWrittenFromString") == 0) {
-        std::cout << handWrittenFromString(iterations) << '\n';
-    } else {
-        std::cerr << usage;
-        return 2;
+    std::cerr << "usage: conversion-cost CONVERSION [iterations]\nconversions:";
+    for (const Run& run : runs) {
+        std::cerr << ' ' << run.name;
     }
-    return 0;
+    std::cerr << '\n';
+    return 2;
 }

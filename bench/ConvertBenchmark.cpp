@@ -3,56 +3,49 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 
-#include "Convert.h"
-#include "Vitrine.h"
+#include "Conversions.h"
 
 namespace {
 
-void convertToString(benchmark::State& state)
+void convertToStringTime(benchmark::State& state)
 {
     Vitrine<int> holder(42);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Convert<Vitrine<int>>::toString(holder));
+        benchmark::DoNotOptimize(convertToString(holder));
     }
 }
 
-void handWrittenToString(benchmark::State& state)
+void handWrittenToStringTime(benchmark::State& state)
 {
-    int value = 42;
+    const int value = 42;
     for (auto _ : state) {
-        std::ostringstream out;
-        out << value;
-        benchmark::DoNotOptimize(out.str());
+        benchmark::DoNotOptimize(handWrittenToString(value));
     }
 }
 
-void convertFromString(benchmark::State& state)
+void convertFromStringTime(benchmark::State& state)
 {
     const std::string text = "3.14159";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Convert<Vitrine<double>>::fromString(text).value());
+        benchmark::DoNotOptimize(convertFromString(text));
     }
 }
 
-void handWrittenFromString(benchmark::State& state)
+void handWrittenFromStringTime(benchmark::State& state)
 {
     const std::string text = "3.14159";
     for (auto _ : state) {
-        std::istringstream in(text);
-        double value{};
-        in >> value;
-        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(handWrittenFromString(text));
     }
 }
 
 }  // namespace
 
-BENCHMARK(convertToString);
-BENCHMARK(handWrittenToString);
-BENCHMARK(convertFromString);
-BENCHMARK(handWrittenFromString);
+BENCHMARK(convertToStringTime);
+BENCHMARK(handWrittenToStringTime);
+BENCHMARK(convertFromStringTime);
+BENCHMARK(handWrittenFromStringTime);
 
 BENCHMARK_MAIN();
