@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "Convert.h"
-#include "Vitrine.h"
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
 
 inline std::string convertToString(Vitrine<int>& holder)
 {

@@ -4,9 +4,10 @@
 #include <iostream>
 #include <string>
 
-#include "Convert.h"
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
+
 #include "Headings.h"
-#include "Vitrine.h"
 #include "WideConsole.h"
 #include "Widget.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "Convert.h"
-#include "Vitrine.h"
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
 
 namespace {
 

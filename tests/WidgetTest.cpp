@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "Convert.h"
-#include "Vitrine.h"
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
+
 #include "Widget.h"
 
 namespace {

@@ -1,6 +1,9 @@
-// Uses the installed headers as the project's own code does.
+// Uses the holders through both include forms, as a consumer's code may.
 
 #include <iostream>
+
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
 
 #include "Convert.h"
 #include "Vitrine.h"

@@ -1,0 +1,33 @@
+# What `cmake --install` puts under the prefix: the headers, the CMake package
+# and pkg-config file that find them, and the demo with its manual page.
+set(CMAKE_INSTALL_DOCDIR share/doc/vitrine-demo CACHE PATH "Documentation (DOCDIR)")
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS vitrine_holders EXPORT VitrineTargets
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/vitrine)
+install(DIRECTORY holders/include/vitrine DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+# Header-only, so the package is the same for every architecture.
+set(VITRINE_PACKAGE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/Vitrine)
+install(EXPORT VitrineTargets NAMESPACE Vitrine:: DESTINATION ${VITRINE_PACKAGE_DIR})
+configure_package_config_file(cmake/VitrineConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/VitrineConfig.cmake
+    INSTALL_DESTINATION ${VITRINE_PACKAGE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion
+    ARCH_INDEPENDENT)
+install(FILES
+    ${PROJECT_BINARY_DIR}/VitrineConfig.cmake
+    ${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmake
+    DESTINATION ${VITRINE_PACKAGE_DIR})
+
+configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig)
+
+# The license, under the name Debian gives it, and the release history.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
+if(VITRINE_BUILD_DEMO)
+    install(TARGETS vitrine-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()

@@ -1,0 +1,99 @@
+# Builds and runs the consumer in tests/consumers, which takes in the holders
+# the way WAY says, and checks what that gave it.
+#
+# find_package and pkg-config: the build is installed into a fresh prefix first.
+# add_subdirectory and FetchContent: the consumer must get only Vitrine::holders,
+# none of the project's tests and nothing to install of it.
+#
+# Expects: WAY, SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, CONFIG,
+# TOOLCHAIN_FILE, CXX_COMPILER, CXX_FLAGS, EXE_LINKER_FLAGS, EMULATOR,
+# EXECUTABLE_SUFFIX, PKG_CONFIG (the last ones may be empty).
+# INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
+# unpacked .deb, say); find_package and pkg-config then use it as it is.
+
+function(run_step what)
+    execute_process(COMMAND ${ARGN}
+        RESULT_VARIABLE status
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+    endif()
+    set(step_output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_files directory)
+    file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${directory} ${directory}/*)
+    list(SORT found)
+    set(expected ${ARGN})
+    list(SORT expected)
+    if(NOT found STREQUAL expected)
+        message(FATAL_ERROR "${directory} holds:\n  ${found}\nexpected:\n  ${expected}")
+    endif()
+endfunction()
+
+set(consumer_dir ${SOURCE_DIR}/tests/consumers)
+if(INSTALLED_PREFIX)
+    set(prefix ${INSTALLED_PREFIX})
+else()
+    set(prefix ${WORK_DIR}/prefix)
+endif()
+set(config_option)
+if(CONFIG)
+    set(config_option --config ${CONFIG})
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+
+if((WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config") AND NOT INSTALLED_PREFIX)
+    run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
+endif()
+
+if(WAY STREQUAL "pkg-config")
+    if(NOT PKG_CONFIG)
+        message("consumer test skipped: no pkg-config program was found")
+        return()
+    endif()
+    set(ENV{PKG_CONFIG_PATH} ${prefix}/share/pkgconfig)
+    run_step("pkg-config" ${PKG_CONFIG} --cflags vitrine)
+    separate_arguments(package_flags UNIX_COMMAND "${step_output}")
+    separate_arguments(compile_flags UNIX_COMMAND "${CXX_FLAGS}")
+    separate_arguments(link_flags UNIX_COMMAND "${EXE_LINKER_FLAGS}")
+    file(MAKE_DIRECTORY ${WORK_DIR}/consumer)
+    set(consumer ${WORK_DIR}/consumer/consumer${EXECUTABLE_SUFFIX})
+    run_step("compile" ${CXX_COMPILER} ${compile_flags} -std=c++17 ${package_flags}
+        ${consumer_dir}/main.cpp ${link_flags} -o ${consumer})
+else()
+    set(toolchain_option)
+    if(TOOLCHAIN_FILE)
+        set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+    endif()
+    run_step("consumer configure" ${CMAKE_COMMAND}
+        -S ${consumer_dir} -B ${WORK_DIR}/consumer -G ${GENERATOR}
+        ${toolchain_option}
+        -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+        -DCMAKE_BUILD_TYPE=${CONFIG}
+        -DCMAKE_PREFIX_PATH=${prefix}
+        -DCONSUME=${WAY}
+        -DVITRINE_SOURCE_DIR=${SOURCE_DIR})
+    run_step("consumer build" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer ${config_option})
+    find_program(consumer consumer PATHS ${WORK_DIR}/consumer ${WORK_DIR}/consumer/${CONFIG}
+        NO_DEFAULT_PATH NO_CACHE)
+
+    if(NOT WAY STREQUAL "find_package")
+        run_step("consumer's test list" ${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR}/consumer -N)
+        if(NOT step_output MATCHES "Total Tests: 1\n")
+            message(FATAL_ERROR "the consumer has tests of the holders' project:\n${step_output}")
+        endif()
+        run_step("consumer install" ${CMAKE_COMMAND} --install ${WORK_DIR}/consumer
+            --prefix ${WORK_DIR}/consumer-prefix ${config_option})
+        expect_files(${WORK_DIR}/consumer-prefix bin/consumer${EXECUTABLE_SUFFIX})
+    endif()
+endif()
+
+run_step("consumer run" ${EMULATOR} ${consumer})
+string(REPLACE "\r\n" "\n" consumer_output "${step_output}")
+if(NOT consumer_output STREQUAL "Vitrine<int> 42\n")
+    message(FATAL_ERROR "the consumer wrote:\n${step_output}")
+endif()
