@@ -1,8 +1,10 @@
 # What `cmake --install` puts under the prefix: the headers, the CMake package
 # and pkg-config file that find them, and the demo with its manual page.
-set(CMAKE_INSTALL_DOCDIR share/doc/vitrine-demo CACHE PATH "Documentation (DOCDIR)")
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# Named after the package, where Debian looks for a package's documents.
+set(VITRINE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine-demo)
 
 install(TARGETS vitrine_holders EXPORT VitrineTargets
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${CMAKE_INSTALL_INCLUDEDIR}/vitrine)
@@ -25,8 +27,8 @@ install(FILES
 configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig)
 
-# The license, under the name Debian gives it, and the release history.
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+# The license, under the name Debian gives it.
+install(FILES LICENSE DESTINATION ${VITRINE_DOC_DIR} RENAME copyright)
 
 if(VITRINE_BUILD_DEMO)
     install(TARGETS vitrine-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -19,7 +19,7 @@ function(vitrine_compress source output)
 endfunction()
 
 vitrine_compress(cmake/changelog.in changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_DOC_DIR})
 if(VITRINE_BUILD_DEMO)
     vitrine_compress(driver/vitrine-demo.1 vitrine-demo.1.gz)
     install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1.gz

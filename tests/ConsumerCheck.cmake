@@ -11,13 +11,14 @@
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
 # unpacked .deb, say); find_package and pkg-config then use it as it is.
 
+# Runs a command and sets step_output to what it wrote to standard output.
 function(run_step what)
     execute_process(COMMAND ${ARGN}
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output
-        ERROR_VARIABLE output)
+        ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+        message(FATAL_ERROR "${what} failed (${status}):\n${output}${errors}")
     endif()
     set(step_output "${output}" PARENT_SCOPE)
 endfunction()
@@ -48,6 +49,21 @@ if((WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config") AND NOT INSTALLED_
     run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
 endif()
 
+if(WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config")
+    foreach(installed
+            bin/vitrine-demo${EXECUTABLE_SUFFIX}
+            include/vitrine/Vitrine.h
+            include/vitrine/Convert.h
+            share/cmake/Vitrine/VitrineConfig.cmake
+            share/pkgconfig/vitrine.pc
+            share/doc/vitrine-demo/copyright
+            share/man/man1/vitrine-demo.1.gz)
+        if(NOT EXISTS ${prefix}/${installed})
+            message(FATAL_ERROR "not installed: ${installed}")
+        endif()
+    endforeach()
+endif()
+
 if(WAY STREQUAL "pkg-config")
     if(NOT PKG_CONFIG)
         message("consumer test skipped: no pkg-config program was found")
@@ -65,7 +81,8 @@ if(WAY STREQUAL "pkg-config")
 else()
     set(toolchain_option)
     if(TOOLCHAIN_FILE)
-        set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+        # A cross toolchain finds packages only below its root paths.
+        set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_FIND_ROOT_PATH=${prefix})
     endif()
     run_step("consumer configure" ${CMAKE_COMMAND}
         -S ${consumer_dir} -B ${WORK_DIR}/consumer -G ${GENERATOR}
@@ -78,7 +95,7 @@ else()
         -DCONSUME=${WAY}
         -DVITRINE_SOURCE_DIR=${SOURCE_DIR})
     run_step("consumer build" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer ${config_option})
-    find_program(consumer consumer PATHS ${WORK_DIR}/consumer ${WORK_DIR}/consumer/${CONFIG}
+    find_program(consumer consumer${EXECUTABLE_SUFFIX} PATHS ${WORK_DIR}/consumer ${WORK_DIR}/consumer/${CONFIG}
         NO_DEFAULT_PATH NO_CACHE)
 
     if(NOT WAY STREQUAL "find_package")

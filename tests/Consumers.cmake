@@ -22,8 +22,7 @@ function(vitrine_add_consumer_test way)
             -DPKG_CONFIG=${VITRINE_PKG_CONFIG}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/ConsumerCheck.cmake)
     set_tests_properties(vitrine_consumer_${way} PROPERTIES
-        SKIP_REGULAR_EXPRESSION "consumer test skipped:"
-        RESOURCE_LOCK vitrine_install)
+        SKIP_REGULAR_EXPRESSION "consumer test skipped:")
 endfunction()
 
 if(VITRINE_INSTALL)

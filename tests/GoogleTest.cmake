@@ -1,6 +1,6 @@
-# Provides GTest::gtest_main for the tests: the installed GoogleTest where a
-# test program built with this toolchain links against it, else one built here
-# from GoogleTest's sources with the same compiler and flags.
+# Sets VITRINE_GOOGLETEST_MAIN to the GoogleTest library the tests link: the
+# installed one where a test program built with this toolchain links against
+# it, else one built here from GoogleTest's sources with the same compiler and flags.
 
 function(vitrine_installed_googletest_fits result)
     find_package(GTest QUIET)
@@ -29,6 +29,7 @@ endfunction()
 vitrine_installed_googletest_fits(installed_googletest_fits)
 if(installed_googletest_fits)
     message(STATUS "GoogleTest: the installed one")
+    set(VITRINE_GOOGLETEST_MAIN GTest::gtest_main)
 elseif(EXISTS ${VITRINE_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
     message(STATUS "GoogleTest: built from ${VITRINE_GOOGLETEST_SOURCE_DIR}")
     set(BUILD_GMOCK OFF)
@@ -38,6 +39,8 @@ elseif(EXISTS ${VITRINE_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
         EXCLUDE_FROM_ALL SYSTEM)
     # GoogleTest's own warnings are not this project's to fix.
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+    # Named directly: the installed GoogleTest's GTest:: targets may exist here too.
+    set(VITRINE_GOOGLETEST_MAIN gtest_main)
 else()
     set(missing_message "GoogleTest was not found, neither installed nor as sources in \
 VITRINE_GOOGLETEST_SOURCE_DIR (${VITRINE_GOOGLETEST_SOURCE_DIR}). Install it (Debian: \

@@ -175,11 +175,13 @@ TEST(ConsoleFailures, ANarrowWriteThatFailsIsReportedByTheFlush)
     EXPECT_FALSE(flushConsole());
 }
 
+// The "C" locale's narrow characters are single bytes: ASCII alone with glibc,
+// the bytes 0 to 255 with Windows' C run-time. A CJK character is neither.
 TEST(ConsoleFailures, AWideCharacterTheLocaleCannotConvertFailsInsteadOfGarbling)
 {
     ConsoleCapture console;
 
-    wideConsole() << L"a\u00e9b";
+    wideConsole() << L"a\u4e2db";
 
     EXPECT_TRUE(std::wcout.bad());
     EXPECT_EQ(console.written(), "a");

@@ -7,7 +7,9 @@
 #include <vector>
 
 enum class InputSetup { empty, closed };
-enum class OutputSetup { captured, full, closed };
+// full: a device that takes no byte (/dev/full). readerGone: a pipe whose
+// reading end is closed before the program starts.
+enum class OutputSetup { captured, full, closed, readerGone };
 enum class EnvironmentSetup { inherited, empty };
 
 struct ProgramSetup {
@@ -23,6 +25,10 @@ struct ProgramOutcome {
     std::string standardError;
 };
 
+// Whether this platform has such an output at all.
+bool outputSetupExists(OutputSetup output);
+
+// Throws std::system_error if the program cannot be started or waited for.
 ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup);
 
 #endif

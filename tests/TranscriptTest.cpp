@@ -12,11 +12,30 @@
 
 namespace {
 
+// The text with each line end as standard output in text mode writes it:
+// "\r\n" on Windows, "\n" elsewhere.
+std::string withPlatformLineEnds(const std::string& text)
+{
+#ifdef _WIN32
+    std::string converted;
+    for (const char character : text) {
+        if (character == '\n') {
+            converted += '\r';
+        }
+        converted += character;
+    }
+    return converted;
+#else
+    return text;
+#endif
+}
+
 const std::string& expectedTranscript()
 {
     static const std::string transcript = [] {
         std::ifstream file(EXPECTED_TRANSCRIPT_PATH, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return withPlatformLineEnds(
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
     }();
     return transcript;
 }
@@ -65,9 +84,13 @@ class RefusedOutputTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(RefusedOutputTest, ReportsTheFailureAndExitsOne)
 {
+    if (!outputSetupExists(GetParam().setup.output)) {
+        GTEST_SKIP() << "this platform has no such output";
+    }
     const ProgramOutcome outcome = runProgram(VITRINE_DEMO_PATH, GetParam().setup);
 
-    EXPECT_EQ(outcome.standardError, "vitrine-demo: cannot write to standard output\n");
+    EXPECT_EQ(outcome.standardError,
+              withPlatformLineEnds("vitrine-demo: cannot write to standard output\n"));
     EXPECT_EQ(outcome.exitStatus, 1);
 }
 
@@ -75,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs,
     RefusedOutputTest,
     ::testing::Values(StartCase{"DeviceFull", {{}, InputSetup::empty, OutputSetup::full}},
-                      StartCase{"Closed", {{}, InputSetup::empty, OutputSetup::closed}}),
+                      StartCase{"Closed", {{}, InputSetup::empty, OutputSetup::closed}},
+                      StartCase{"ReaderGone", {{}, InputSetup::empty, OutputSetup::readerGone}}),
     caseName);
 
 }  // namespace

@@ -1,7 +1,10 @@
+// Runs a program with fork and execve; the child's streams are pipes, files or closed.
+
 #include "ProgramRun.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +36,11 @@ void redirect(int target, const char* path, int flags)
     close(descriptor);
 }
 
-void startChild(const std::string& path, const ProgramSetup& setup, int outputPipe, int errorPipe)
+void startChild(const std::string& path,
+                const ProgramSetup& setup,
+                int outputPipe,
+                int readerlessPipe,
+                int errorPipe)
 {
     redirect(STDIN_FILENO, setup.input == InputSetup::empty ? "/dev/null" : nullptr, O_RDONLY);
     switch (setup.output) {
@@ -45,6 +52,11 @@ void startChild(const std::string& path, const ProgramSetup& setup, int outputPi
         break;
     case OutputSetup::closed:
         redirect(STDOUT_FILENO, nullptr, 0);
+        break;
+    case OutputSetup::readerGone:
+        // Ignored, so that a write fails with EPIPE instead of ending the child.
+        signal(SIGPIPE, SIG_IGN);
+        dup2(readerlessPipe, STDOUT_FILENO);
         break;
     }
     dup2(errorPipe, STDERR_FILENO);
@@ -94,21 +106,30 @@ void collect(int outputPipe, int errorPipe, ProgramOutcome& outcome)
 
 }  // namespace
 
+bool outputSetupExists(OutputSetup)
+{
+    return true;
+}
+
 ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup)
 {
     int outputPipe[2];
+    int readerlessPipe[2];
     int errorPipe[2];
-    if (pipe2(outputPipe, O_CLOEXEC) != 0 || pipe2(errorPipe, O_CLOEXEC) != 0) {
+    if (pipe2(outputPipe, O_CLOEXEC) != 0 || pipe2(readerlessPipe, O_CLOEXEC) != 0 ||
+        pipe2(errorPipe, O_CLOEXEC) != 0) {
         throwSystemError("pipe2");
     }
+    close(readerlessPipe[0]);
     const pid_t child = fork();
     if (child < 0) {
         throwSystemError("fork");
     }
     if (child == 0) {
-        startChild(path, setup, outputPipe[1], errorPipe[1]);
+        startChild(path, setup, outputPipe[1], readerlessPipe[1], errorPipe[1]);
     }
     close(outputPipe[1]);
+    close(readerlessPipe[1]);
     close(errorPipe[1]);
 
     ProgramOutcome outcome;
