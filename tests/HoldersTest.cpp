@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -105,6 +107,26 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                                            ReadCase{"", 0},
                                            ReadCase{" \t\n 42", 42},
                                            ReadCase{"-17 8", -17}));
+
+// The standard libraries differ in reading them: libstdc++'s extraction takes
+// neither and leaves 0, libc++'s reads both.
+TEST(Convert, NotANumberAndInfinityAreWrittenAndReadAsTheLibraryReadsThem)
+{
+    Vitrine<double> notANumber(std::numeric_limits<double>::quiet_NaN());
+    Vitrine<double> infinity(std::numeric_limits<double>::infinity());
+
+    EXPECT_EQ(Convert<Vitrine<double>>::toString(notANumber), "nan");
+    EXPECT_EQ(Convert<Vitrine<double>>::toString(infinity), "inf");
+    const double readNotANumber = Convert<Vitrine<double>>::fromString("nan").value();
+    const double readInfinity = Convert<Vitrine<double>>::fromString("inf").value();
+#ifdef _LIBCPP_VERSION
+    EXPECT_TRUE(std::isnan(readNotANumber));
+    EXPECT_EQ(readInfinity, infinity.value());
+#else
+    EXPECT_EQ(readNotANumber, 0.0);
+    EXPECT_EQ(readInfinity, 0.0);
+#endif
+}
 
 TEST(Convert, TypeNameDependsOnTheTypeAlone)
 {

@@ -4,7 +4,9 @@
 #define VITRINE_HOLDERS_CONVERT_H
 
 #include <cstdlib>
+#include <ios>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -21,17 +23,32 @@ struct FreeDeleter {
 
 // The readable form of a type's name: demangled where the run-time type
 // information gives an encoded name and a demangler is at hand, else as given.
+// Throws std::bad_alloc if the demangler runs out of memory.
 inline std::string readableName(const std::type_info& type)
 {
 #if __has_include(<cxxabi.h>)
+    constexpr int outOfMemory = -1;
     int status = 0;
     const std::unique_ptr<char, FreeDeleter> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status));
+    if (status == outOfMemory) {
+        throw std::bad_alloc();
+    }
     if (status == 0 && demangled) {
         return demangled.get();
     }
 #endif
     return type.name();
+}
+
+// A stream whose operations let an exception from within, such as an
+// exhausted allocation, through instead of turning it into a state that
+// nothing reads. A write the stream's buffer refuses raises std::ios_base::failure.
+// Text that cannot be read sets the failure state only, as usual.
+template <typename Stream>
+void passErrorsThrough(Stream& stream)
+{
+    stream.exceptions(std::ios_base::badbit);
 }
 
 }  // namespace convert_detail
@@ -47,18 +64,21 @@ public:
         return convert_detail::readableName(typeid(T));
     }
 
+    // Throws what the insertion or the stream throws.
     static std::string toString(T& value)
     {
         std::ostringstream out;
+        convert_detail::passErrorsThrough(out);
         out << value;
         return out.str();
     }
 
-    // Reports nothing: text that cannot be read leaves the value as the
-    // extraction left it.
+    // Text that cannot be read is no error: it leaves the value as the
+    // extraction left it. Throws what the extraction or the stream throws.
     static T fromString(const std::string& text)
     {
         std::istringstream in(text);
+        convert_detail::passErrorsThrough(in);
         T value{};
         in >> value;
         return value;

@@ -1,0 +1,157 @@
+#include "FailingAllocator.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
+#define VITRINE_SANITIZED_ALLOCATOR
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VITRINE_SANITIZED_ALLOCATOR
+#endif
+#if defined(__GLIBC__) && !defined(VITRINE_SANITIZED_ALLOCATOR)
+#define VITRINE_REPLACES_C_ALLOCATION
+#endif
+
+namespace {
+
+bool armed = false;
+long counted = 0;
+long countedFromC = 0;
+long failingAllocation = 0;
+bool failed = false;
+
+bool failsNow()
+{
+    if (!armed) {
+        return false;
+    }
+    if (++counted != failingAllocation) {
+        return false;
+    }
+    failed = true;
+    return true;
+}
+
+}  // namespace
+
+void armAllocationFailure(long failAt)
+{
+    counted = 0;
+    countedFromC = 0;
+    failingAllocation = failAt;
+    failed = false;
+    armed = true;
+}
+
+bool disarmAllocationFailure()
+{
+    armed = false;
+    return failed;
+}
+
+long countedCAllocations()
+{
+    return countedFromC;
+}
+
+#ifdef VITRINE_REPLACES_C_ALLOCATION
+
+// glibc's own allocation functions, under the names it exports them by as
+// well, so that the replacements below can hand on to them.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* block, std::size_t size);
+
+namespace {
+
+void* allocate(std::size_t size)
+{
+    return __libc_malloc(size);
+}
+
+bool cAllocationFailsNow()
+{
+    if (armed) {
+        ++countedFromC;
+    }
+    return failsNow();
+}
+
+}  // namespace
+
+extern "C" void* malloc(std::size_t size)
+{
+    return cAllocationFailsNow() ? nullptr : __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size)
+{
+    return cAllocationFailsNow() ? nullptr : __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, std::size_t size)
+{
+    return cAllocationFailsNow() ? nullptr : __libc_realloc(block, size);
+}
+
+bool failsCAllocations()
+{
+    return true;
+}
+
+#else
+
+namespace {
+
+void* allocate(std::size_t size)
+{
+    return std::malloc(size);
+}
+
+}  // namespace
+
+bool failsCAllocations()
+{
+    return false;
+}
+
+#endif
+
+void* operator new(std::size_t size)
+{
+    void* const block = failsNow() ? nullptr : allocate(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
