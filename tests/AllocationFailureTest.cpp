@@ -49,7 +49,8 @@ TEST(FailingAllocation, ToStringThrowsOrGivesTheText)
     Vitrine<double> fraction(3.1415927);
     Vitrine<Widget> widget(Widget{longWidgetText});
 
-    expectEachFailureThrowsOrChangesNothing([&] { return Convert<Vitrine<int>>::toString(number); });
+    expectEachFailureThrowsOrChangesNothing(
+        [&] { return Convert<Vitrine<int>>::toString(number); });
     expectEachFailureThrowsOrChangesNothing(
         [&] { return Convert<Vitrine<double>>::toString(fraction); });
     EXPECT_GT(expectEachFailureThrowsOrChangesNothing(

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <new>
 
+// Sanitizers bring their own malloc, which these replacements must not shadow.
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(thread_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define VITRINE_SANITIZED_ALLOCATOR
 #endif
 #endif

@@ -1,32 +1,31 @@
 # Sets VITRINE_GOOGLETEST_MAIN to the GoogleTest library the tests link: the
 # installed one where a test program built with this toolchain links against
-# it, else one built here from GoogleTest's sources with the same compiler and flags.
+# it and runs, else one built here from GoogleTest's sources with the same
+# compiler and flags.
 
-function(vitrine_installed_googletest_fits result)
-    find_package(GTest QUIET)
-    if(NOT GTest_FOUND)
-        set(${result} FALSE PARENT_SCOPE)
-        return()
-    endif()
-    set(check_dir ${CMAKE_CURRENT_BINARY_DIR}/googletest-check)
-    file(WRITE ${check_dir}/check.cpp [=[
+include(${PROJECT_SOURCE_DIR}/cmake/RunsWithToolchain.cmake)
+
+find_package(GTest QUIET)
+set(installed_googletest_fits FALSE)
+if(GTest_FOUND)
+    vitrine_runs_with_toolchain(installed_googletest_fits googletest GTest::gtest_main [=[
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-TEST(Check, Links)
+TEST(Check, ComparesContainers)
 {
     EXPECT_EQ(std::string("a"), std::string("a"));
     EXPECT_EQ(std::vector<int>{1}, std::vector<int>{1});
 }
+class ParameterCheck : public ::testing::TestWithParam<std::string> {};
+TEST_P(ParameterCheck, Runs)
+{
+    EXPECT_FALSE(GetParam().empty());
+}
+INSTANTIATE_TEST_SUITE_P(Texts, ParameterCheck, ::testing::Values("one", "two"));
 ]=])
-    try_compile(fits ${check_dir}/build ${check_dir}/check.cpp
-        CXX_STANDARD ${CMAKE_CXX_STANDARD}
-        LINK_LIBRARIES GTest::gtest_main
-        OUTPUT_VARIABLE output)
-    set(${result} ${fits} PARENT_SCOPE)
-endfunction()
+endif()
 
-vitrine_installed_googletest_fits(installed_googletest_fits)
 if(installed_googletest_fits)
     message(STATUS "GoogleTest: the installed one")
     set(VITRINE_GOOGLETEST_MAIN GTest::gtest_main)
@@ -36,7 +35,7 @@ elseif(EXISTS ${VITRINE_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
     set(INSTALL_GTEST OFF)
     set(gtest_force_shared_crt ON)
     add_subdirectory(${VITRINE_GOOGLETEST_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/googletest
-        EXCLUDE_FROM_ALL SYSTEM)
+        EXCLUDE_FROM_ALL)
     # GoogleTest's own warnings are not this project's to fix.
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
     # Named directly: the installed GoogleTest's GTest:: targets may exist here too.

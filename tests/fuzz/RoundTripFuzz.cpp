@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const double rebuiltFraction =
-        Convert<Vitrine<double>>::fromString(Convert<Vitrine<double>>::toString(fraction))
-            .value();
+        Convert<Vitrine<double>>::fromString(Convert<Vitrine<double>>::toString(fraction)).value();
     const double expected = readBackFromSixDigits(fraction.value());
     if (std::memcmp(&rebuiltFraction, &expected, sizeof expected) != 0) {
         std::cerr.precision(17);
