@@ -1,5 +1,6 @@
 # What `cmake --install` puts under the prefix: the headers, the CMake package
-# and pkg-config file that find them, and the demo with its manual page.
+# and pkg-config file that find them, the license and changelog, and the demo
+# with its manual page.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -30,6 +31,28 @@ install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATAD
 # The license, under the name Debian gives it.
 install(FILES LICENSE DESTINATION ${VITRINE_DOC_DIR} RENAME copyright)
 
+# gzip-compressed copies, made at configure time, of the files installed that
+# way. gzip -n records no time stamp, so the packages come out the same each time.
+find_program(VITRINE_GZIP gzip)
+function(vitrine_compress source output)
+    get_filename_component(name ${output} NAME_WLE)
+    set(plain ${PROJECT_BINARY_DIR}/docs/${name})
+    configure_file(${source} ${plain} @ONLY)
+    if(VITRINE_GZIP)
+        execute_process(COMMAND ${VITRINE_GZIP} -9 -n -c ${plain}
+            OUTPUT_FILE ${PROJECT_BINARY_DIR}/docs/${output}
+            COMMAND_ERROR_IS_FATAL ANY)
+    else()
+        file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/docs/${output} PATHS ${plain}
+            FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+    endif()
+endfunction()
+
+vitrine_compress(cmake/changelog.in changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_DOC_DIR})
 if(VITRINE_BUILD_DEMO)
     install(TARGETS vitrine-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    vitrine_compress(driver/vitrine-demo.1 vitrine-demo.1.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

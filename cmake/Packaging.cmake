@@ -1,31 +1,4 @@
-# The .deb and .tar.gz packages that `cpack` makes from the install rules,
-# with the compressed manual page and changelog that Debian expects.
-
-# gzip-compressed copies, made at configure time, of the files installed that
-# way. gzip -n records no time stamp, so the packages come out the same each time.
-find_program(VITRINE_GZIP gzip)
-function(vitrine_compress source output)
-    get_filename_component(name ${output} NAME_WLE)
-    set(plain ${PROJECT_BINARY_DIR}/docs/${name})
-    configure_file(${source} ${plain} @ONLY)
-    if(VITRINE_GZIP)
-        execute_process(COMMAND ${VITRINE_GZIP} -9 -n -c ${plain}
-            OUTPUT_FILE ${PROJECT_BINARY_DIR}/docs/${output}
-            COMMAND_ERROR_IS_FATAL ANY)
-    else()
-        file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/docs/${output} PATHS ${plain}
-            FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
-    endif()
-endfunction()
-
-vitrine_compress(cmake/changelog.in changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_DOC_DIR})
-if(VITRINE_BUILD_DEMO)
-    vitrine_compress(driver/vitrine-demo.1 vitrine-demo.1.gz)
-    install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
-
+# The .deb and .tar.gz packages that `cpack` makes from the install rules.
 set(CPACK_PACKAGE_NAME vitrine-demo)
 set(CPACK_PACKAGE_VENDOR "the vitrine-demo authors")
 set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
@@ -35,10 +8,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 forward to those of T. Convert<T> names a type and turns its values into text\n\
 and back through in-memory streams. The headers come with a CMake package and\n\
 a pkg-config file. The package also holds vitrine-demo, a console program\n\
-that shows both templates at work on an int, a double and a sample class.")
+that shows both templates at work on an int, a double and a sample class.\n\
+MIT license.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB TGZ)
-set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

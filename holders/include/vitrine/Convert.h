@@ -41,10 +41,10 @@ inline std::string readableName(const std::type_info& type)
     return type.name();
 }
 
-// A stream whose operations let an exception from within, such as an
+// Makes the stream's operations let an exception from within, such as an
 // exhausted allocation, through instead of turning it into a state that
-// nothing reads. A write the stream's buffer refuses raises std::ios_base::failure.
-// Text that cannot be read sets the failure state only, as usual.
+// nothing reads; a write that the buffer refuses raises std::ios_base::failure.
+// Text that cannot be read still only sets the failure state.
 template <typename Stream>
 void passErrorsThrough(Stream& stream)
 {
