@@ -4,6 +4,7 @@
 //
 // Input layout: the bytes of an int, then those of a double; missing bytes are zero.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -5,6 +5,7 @@
 // Input layout: the first byte gives the initial text's length, which takes
 // that many of the following bytes (or all of them); the rest is read.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -57,10 +58,13 @@ ModelResult extractionModel(const std::string& initialText, const std::string& i
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::size_t initialLength = bytes.empty() ? 0 : std::min<std::size_t>(data[0], size - 1);
-    const std::string initialText = bytes.empty() ? "" : bytes.substr(1, initialLength);
-    const std::string input = bytes.empty() ? "" : bytes.substr(1 + initialLength);
+    if (size == 0) {
+        return 0;
+    }
+    const char* const bytes = reinterpret_cast<const char*>(data);
+    const std::size_t initialLength = std::min<std::size_t>(data[0], size - 1);
+    const std::string initialText(bytes + 1, initialLength);
+    const std::string input(bytes + 1 + initialLength, size - 1 - initialLength);
 
     Widget widget(initialText);
     std::istringstream in(input);
