@@ -45,11 +45,10 @@ if(CONFIG)
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-if((WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config") AND NOT INSTALLED_PREFIX)
-    run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
-endif()
-
 if(WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config")
+    if(NOT INSTALLED_PREFIX)
+        run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
+    endif()
     foreach(installed
             bin/vitrine-demo${EXECUTABLE_SUFFIX}
             include/vitrine/Vitrine.h
