@@ -7,7 +7,9 @@
 
 // std::wcout, whose characters are converted by its locale and handed to the
 // buffer std::cout has at the moment of each write. Standard output thus only
-// ever receives bytes, whichever stream writes first.
+// ever receives bytes, whichever stream writes first. The route is made by
+// the first call: writes that go straight to std::wcout before then are not
+// routed, and standard output may then refuse or garble what follows.
 std::wostream& wideConsole();
 
 // Flushes both console streams; false if any write to either has failed.

@@ -10,12 +10,13 @@
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
 #endif
 
-namespace convert_detail {
+namespace vitrine::detail {
 
 struct FreeDeleter {
     void operator()(char* buffer) const noexcept { std::free(buffer); }
@@ -51,7 +52,7 @@ void passErrorsThrough(Stream& stream)
     stream.exceptions(std::ios_base::badbit);
 }
 
-}  // namespace convert_detail
+}  // namespace vitrine::detail
 
 template <typename T>
 class Convert {
@@ -61,16 +62,18 @@ public:
     // Depends on T alone; the argument is not looked at.
     static std::string typeName(const T& /*described*/)
     {
-        return convert_detail::readableName(typeid(T));
+        return vitrine::detail::readableName(typeid(T));
     }
 
     // Throws what the insertion or the stream throws.
     static std::string toString(T& value)
     {
         std::ostringstream out;
-        convert_detail::passErrorsThrough(out);
+        vitrine::detail::passErrorsThrough(out);
         out << value;
-        return out.str();
+        // Moves the text out where the library has C++20's rvalue str(),
+        // copies it where it has only the const one.
+        return std::move(out).str();
     }
 
     // Text that cannot be read is no error: it leaves the value as the
@@ -78,7 +81,7 @@ public:
     static T fromString(const std::string& text)
     {
         std::istringstream in(text);
-        convert_detail::passErrorsThrough(in);
+        vitrine::detail::passErrorsThrough(in);
         T value{};
         in >> value;
         return value;

@@ -1,13 +1,18 @@
-# Builds and runs the consumer in tests/consumers, which takes in the holders
-# the way WAY says, and checks what that gave it.
+# Builds and runs the consumer in project/, which takes in the holders the way
+# WAY says, and checks what that gave it.
 #
-# find_package and pkg-config: the build is installed into a fresh prefix first.
+# find_package and pkg-config: the build is installed into a fresh prefix
+# first, which must then hold exactly the files of the library and, where
+# DEMO_INSTALLED is true, of the demo.
 # add_subdirectory and FetchContent: the consumer must get only Vitrine::holders,
 # none of the project's tests and nothing to install of it.
+# export: as add_subdirectory, but the consumer turns VITRINE_INSTALL on and
+# exports a library of its own that links Vitrine::holders; its install then
+# holds the holders' library files beside its own.
 #
 # Expects: WAY, SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, CONFIG,
-# TOOLCHAIN_FILE, CXX_COMPILER, CXX_FLAGS, EXE_LINKER_FLAGS, EMULATOR,
-# EXECUTABLE_SUFFIX, PKG_CONFIG (the last ones may be empty).
+# DEMO_INSTALLED, BARE_INCLUDES, TOOLCHAIN_FILE, CXX_COMPILER, CXX_FLAGS, EXE_LINKER_FLAGS,
+# EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG (the last ones may be empty).
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
 # unpacked .deb, say); find_package and pkg-config then use it as it is.
 
@@ -33,7 +38,20 @@ function(expect_files directory)
     endif()
 endfunction()
 
-set(consumer_dir ${SOURCE_DIR}/tests/consumers)
+set(consumer_dir ${CMAKE_CURRENT_LIST_DIR}/project)
+set(library_files
+    include/vitrine/Vitrine.h
+    include/vitrine/Convert.h
+    share/cmake/Vitrine/VitrineConfig.cmake
+    share/cmake/Vitrine/VitrineConfigVersion.cmake
+    share/cmake/Vitrine/VitrineTargets.cmake
+    share/pkgconfig/vitrine.pc
+    share/doc/vitrine/copyright)
+set(demo_files
+    bin/vitrine-demo${EXECUTABLE_SUFFIX}
+    share/man/man1/vitrine-demo.1.gz
+    share/doc/vitrine-demo/changelog.gz
+    share/doc/vitrine-demo/copyright)
 if(INSTALLED_PREFIX)
     set(prefix ${INSTALLED_PREFIX})
 else()
@@ -49,18 +67,16 @@ if(WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config")
     if(NOT INSTALLED_PREFIX)
         run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
     endif()
-    foreach(installed
-            bin/vitrine-demo${EXECUTABLE_SUFFIX}
-            include/vitrine/Vitrine.h
-            include/vitrine/Convert.h
-            share/cmake/Vitrine/VitrineConfig.cmake
-            share/pkgconfig/vitrine.pc
-            share/doc/vitrine-demo/copyright
-            share/man/man1/vitrine-demo.1.gz)
-        if(NOT EXISTS ${prefix}/${installed})
-            message(FATAL_ERROR "not installed: ${installed}")
-        endif()
-    endforeach()
+    if(DEMO_INSTALLED)
+        expect_files(${prefix} ${library_files} ${demo_files})
+    else()
+        expect_files(${prefix} ${library_files})
+    endif()
+endif()
+
+set(bare_includes_option)
+if(BARE_INCLUDES)
+    set(bare_includes_option -DBARE_INCLUDES_EXPECTED)
 endif()
 
 if(WAY STREQUAL "pkg-config")
@@ -75,7 +91,7 @@ if(WAY STREQUAL "pkg-config")
     separate_arguments(link_flags UNIX_COMMAND "${EXE_LINKER_FLAGS}")
     file(MAKE_DIRECTORY ${WORK_DIR}/consumer)
     set(consumer ${WORK_DIR}/consumer/consumer${EXECUTABLE_SUFFIX})
-    run_step("compile" ${CXX_COMPILER} ${compile_flags} -std=c++17 ${package_flags}
+    run_step("compile" ${CXX_COMPILER} ${compile_flags} -std=c++17 ${package_flags} -I${consumer_dir}/own ${bare_includes_option}
         ${consumer_dir}/main.cpp ${link_flags} -o ${consumer})
 else()
     set(toolchain_option)
@@ -92,6 +108,8 @@ else()
         -DCMAKE_BUILD_TYPE=${CONFIG}
         -DCMAKE_PREFIX_PATH=${prefix}
         -DCONSUME=${WAY}
+        -DBARE_INCLUDES=${BARE_INCLUDES}
+        -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
         -DVITRINE_SOURCE_DIR=${SOURCE_DIR})
     run_step("consumer build" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer ${config_option})
     find_program(consumer consumer${EXECUTABLE_SUFFIX} PATHS ${WORK_DIR}/consumer ${WORK_DIR}/consumer/${CONFIG}
@@ -104,7 +122,12 @@ else()
         endif()
         run_step("consumer install" ${CMAKE_COMMAND} --install ${WORK_DIR}/consumer
             --prefix ${WORK_DIR}/consumer-prefix ${config_option})
-        expect_files(${WORK_DIR}/consumer-prefix bin/consumer${EXECUTABLE_SUFFIX})
+        if(WAY STREQUAL "export")
+            expect_files(${WORK_DIR}/consumer-prefix bin/consumer${EXECUTABLE_SUFFIX}
+                lib/cmake/Consumer/ConsumerTargets.cmake ${library_files})
+        else()
+            expect_files(${WORK_DIR}/consumer-prefix bin/consumer${EXECUTABLE_SUFFIX})
+        endif()
     endif()
 endif()
 

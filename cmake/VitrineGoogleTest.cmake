@@ -3,12 +3,9 @@
 # it and runs, else one built here from GoogleTest's sources with the same
 # compiler and flags.
 
-include(${PROJECT_SOURCE_DIR}/cmake/RunsWithToolchain.cmake)
+include(VitrineFindFitting)
 
-find_package(GTest QUIET)
-set(installed_googletest_fits FALSE)
-if(GTest_FOUND)
-    vitrine_runs_with_toolchain(installed_googletest_fits googletest GTest::gtest_main [=[
+vitrine_find_fitting(installed_googletest_fits GTest GTest::gtest_main [=[
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -24,7 +21,6 @@ TEST_P(ParameterCheck, Runs)
 }
 INSTANTIATE_TEST_SUITE_P(Texts, ParameterCheck, ::testing::Values("one", "two"));
 ]=])
-endif()
 
 if(installed_googletest_fits)
     message(STATUS "GoogleTest: the installed one")

@@ -1,0 +1,23 @@
+// Uses the holders as a consumer's code does, beside a header of its own that
+// has the same name as one of theirs. Where the holders were built to offer
+// their bare header names too, it checks that those reach the holders instead.
+
+#include <iostream>
+
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
+
+#ifdef BARE_INCLUDES_EXPECTED
+#include "Vitrine.h"
+#else
+#include "Convert.h"
+static_assert(consumersOwnConvert != nullptr, "the consumer's Convert.h was shadowed");
+#endif
+
+int main()
+{
+    Vitrine<int> holder(42);
+    Vitrine<int> rebuilt =
+        Convert<Vitrine<int>>::fromString(Convert<Vitrine<int>>::toString(holder));
+    std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ' << rebuilt << '\n';
+}
