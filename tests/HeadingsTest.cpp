@@ -10,34 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "Headings.h"
 #include "WideConsole.h"
 
 using namespace std::string_literals;
 
 namespace {
-
-// Sends std::cout to a string for the life of the test and restores it, with
-// clean stream states, afterwards.
-class ConsoleCapture {
-public:
-    ConsoleCapture() : previous_(std::cout.rdbuf(captured_.rdbuf())) {}
-    ~ConsoleCapture()
-    {
-        std::cout.rdbuf(previous_);
-        std::cout.clear();
-        std::wcout.clear();
-    }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-    std::string written() const { return captured_.str(); }
-    void sendTo(std::streambuf* buffer) { std::cout.rdbuf(buffer); }
-
-private:
-    std::ostringstream captured_;
-    std::streambuf* previous_;
-};
 
 // Puts a stand-in into one of the global function objects for the life of the test.
 template <typename Signature>
@@ -54,12 +33,6 @@ public:
 private:
     std::function<Signature>& global_;
     std::function<Signature> original_;
-};
-
-// A buffer that takes no character.
-class RefusingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
 };
 
 struct WriteCase {
@@ -125,6 +98,77 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "\nnarrow wide"}),
     [](const ::testing::TestParamInfo<WriteCase>& write) { return write.param.name; });
+
+// Makes the wide route, then puts the buffer under std::wcout in its place;
+// returns the route's buffer.
+std::wstreambuf* replaceTheWideRoute(std::wstreambuf* buffer)
+{
+    wideConsole();
+    return std::wcout.rdbuf(buffer);
+}
+
+// Gives std::cout and std::wcout a string each for the life of the test, so
+// that what each stream receives shows apart. The wide route is handed back
+// to std::wcout afterwards.
+class SplitConsole {
+public:
+    SplitConsole()
+        : narrowBefore_(std::cout.rdbuf(narrow_.rdbuf())),
+          wideBefore_(replaceTheWideRoute(wide_.rdbuf()))
+    {
+    }
+    ~SplitConsole()
+    {
+        std::cout.rdbuf(narrowBefore_);
+        std::wcout.rdbuf(wideBefore_);
+        std::cout.clear();
+        std::wcout.clear();
+    }
+    SplitConsole(const SplitConsole&) = delete;
+    SplitConsole& operator=(const SplitConsole&) = delete;
+
+    std::string narrow() const { return narrow_.str(); }
+    std::wstring wide() const { return wide_.str(); }
+
+private:
+    std::ostringstream narrow_;
+    std::wostringstream wide_;
+    std::streambuf* narrowBefore_;
+    std::wstreambuf* wideBefore_;
+};
+
+struct SplitCase {
+    const char* name;
+    std::function<void()> write;
+    std::string narrow;
+    std::wstring wide;
+};
+
+void PrintTo(const SplitCase& split, std::ostream* out)
+{
+    *out << split.name;
+}
+
+class HeadingStreamsTest : public ::testing::TestWithParam<SplitCase> {};
+
+// Text lines go to std::cout, rule lines and line breaks to std::wcout.
+TEST_P(HeadingStreamsTest, EachPartGoesToItsOwnStream)
+{
+    SplitConsole console;
+    GetParam().write();
+    EXPECT_EQ(console.narrow(), GetParam().narrow);
+    EXPECT_TRUE(console.wide() == GetParam().wide) << "the wide stream received something else";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams,
+    HeadingStreamsTest,
+    ::testing::Values(SplitCase{"Major", [] { majorHeading("ab"); }, "\n  ab", L"\n ===="},
+                      SplitCase{"Minor", [] { minorHeading("ab"); }, "\n  ab", L"\n ----"},
+                      SplitCase{"Ruled", [] { ruledHeading("a", '~'); }, "\n  a", L"\n ~~~"},
+                      SplitCase{"LineBreak", [] { lineBreak(); }, "", L"\n"},
+                      SplitCase{"LineBreaks", [] { lineBreaks(3); }, "", L"\n\n\n"}),
+    [](const ::testing::TestParamInfo<SplitCase>& split) { return split.param.name; });
 
 TEST(HeadingDependents, CallTheCurrentRuledHeadingWithTheTextItself)
 {

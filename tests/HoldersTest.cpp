@@ -1,5 +1,7 @@
 // Vitrine and Convert on built-in types: defaults, access, the forwarding
-// stream operators, conversion to text and back, and type names.
+// stream operators, conversion to text and back, and type names. Built with
+// uninitialised locals filled with a pattern, so that a value that should be
+// initialised and is not shows as other than zero.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -19,6 +23,47 @@ TEST(Vitrine, DefaultHoldsZero)
     EXPECT_EQ(Vitrine<int>().value(), 0);
     EXPECT_EQ(Vitrine<double>().value(), 0.0);
 }
+
+// A value that remembers how it was made.
+struct Provenance {
+    Provenance() : how("default") {}
+    Provenance(const Provenance&) : how("copied") {}
+    Provenance(Provenance&&) noexcept : how("moved") {}
+    Provenance& operator=(const Provenance&)
+    {
+        how = "assigned";
+        return *this;
+    }
+    Provenance& operator=(Provenance&&) noexcept
+    {
+        how = "move-assigned";
+        return *this;
+    }
+    ~Provenance() = default;
+
+    std::string how;
+};
+
+TEST(Vitrine, ConstructsItsValueAsACopy)
+{
+    const Provenance original;
+    Vitrine<Provenance> holder(original);
+    EXPECT_EQ(holder.value().how, "copied");
+}
+
+// The declared destructor leaves the holder without move operations.
+TEST(Vitrine, IsCopiedEvenWhenMoved)
+{
+    Vitrine<Provenance> holder{Provenance()};
+    Vitrine<Provenance> copy(holder);
+    EXPECT_EQ(copy.value().how, "copied");
+    Vitrine<Provenance> moved(std::move(holder));
+    EXPECT_EQ(moved.value().how, "copied");
+}
+
+// Not explicit: a value converts to a holder wherever one is expected.
+static_assert(std::is_convertible_v<const int&, Vitrine<int>>);
+static_assert(std::is_convertible_v<const double&, Vitrine<double>>);
 
 TEST(Vitrine, ValueChangesTheHolder)
 {
@@ -62,6 +107,21 @@ TEST(Vitrine, ExtractionReadsOneValueEach)
     EXPECT_TRUE(in.good());
 }
 
+TEST(Vitrine, ExtractionLeavesTheStateTheValuesExtractionSets)
+{
+    Vitrine<int> unread(5);
+    std::istringstream letters("abc");
+    letters >> unread;
+    EXPECT_EQ(unread.value(), 0);
+    EXPECT_EQ(letters.rdstate(), std::ios_base::failbit);
+
+    Vitrine<int> last;
+    std::istringstream number("7");
+    number >> last;
+    EXPECT_EQ(last.value(), 7);
+    EXPECT_EQ(number.rdstate(), std::ios_base::eofbit);
+}
+
 TEST(Convert, IntRoundTripKeepsTheValue)
 {
     Vitrine<int> holder(42);
@@ -81,6 +141,44 @@ TEST(Convert, DoubleRoundTripKeepsSixSignificantDigits)
     EXPECT_EQ(rebuilt, 3.14159);
     EXPECT_NE(rebuilt, 3.1415927);
 }
+
+// Each of these values is written differently under some other flag or
+// precision than the defaults; toString must give the default form.
+struct WriteCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const WriteCase& write, std::ostream* out)
+{
+    *out << write.text;
+}
+
+class ConvertDoubleToString : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(ConvertDoubleToString, WritesAsADefaultStream)
+{
+    Vitrine<double> holder(GetParam().value);
+    std::ostringstream defaultStream;
+    defaultStream << GetParam().value;
+
+    const std::string text = Convert<Vitrine<double>>::toString(holder);
+
+    EXPECT_EQ(text, defaultStream.str());
+    EXPECT_EQ(text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values,
+    ConvertDoubleToString,
+    ::testing::Values(WriteCase{0.5, "0.5"},
+                      WriteCase{42.0, "42"},
+                      WriteCase{1e-05, "1e-05"},
+                      WriteCase{1e+21, "1e+21"},
+                      WriteCase{123456789.0, "1.23457e+08"},
+                      WriteCase{-0.0, "-0"},
+                      WriteCase{std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
+                      WriteCase{std::numeric_limits<double>::max(), "1.79769e+308"}));
 
 struct ReadCase {
     const char* text;
@@ -105,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                                            ReadCase{"abc", 0},
                                            ReadCase{"42abc", 42},
                                            ReadCase{"", 0},
+                                           ReadCase{" \t\n", 0},
                                            ReadCase{" \t\n 42", 42},
                                            ReadCase{"-17 8", -17}));
 
@@ -126,6 +225,39 @@ TEST(Convert, NotANumberAndInfinityAreWrittenAndReadAsTheLibraryReadsThem)
     EXPECT_EQ(readNotANumber, 0.0);
     EXPECT_EQ(readInfinity, 0.0);
 #endif
+}
+
+// A value whose own stream operators set a state bit part-way, as a
+// user-defined type's may, without throwing.
+struct SetsState {
+    std::ios_base::iostate state = std::ios_base::goodbit;
+};
+
+std::ostream& operator<<(std::ostream& out, SetsState& value)
+{
+    out << "ab";
+    out.setstate(value.state);
+    return out << "cd";
+}
+
+std::istream& operator>>(std::istream& in, SetsState& value)
+{
+    in.setstate(std::ios_base::badbit);
+    value.state = std::ios_base::badbit;
+    return in;
+}
+
+TEST(Convert, AnInsertionThatSetsFailbitCutsTheTextThere)
+{
+    Vitrine<SetsState> holder(SetsState{std::ios_base::failbit});
+    EXPECT_EQ(Convert<Vitrine<SetsState>>::toString(holder), "ab");
+}
+
+TEST(Convert, AnOperatorThatSetsBadbitMakesTheConversionThrow)
+{
+    Vitrine<SetsState> holder(SetsState{std::ios_base::badbit});
+    EXPECT_THROW(Convert<Vitrine<SetsState>>::toString(holder), std::ios_base::failure);
+    EXPECT_THROW(Convert<Vitrine<SetsState>>::fromString("x"), std::ios_base::failure);
 }
 
 TEST(Convert, TypeNameDependsOnTheTypeAlone)

@@ -100,6 +100,17 @@ TEST(WidgetInsertion, WritesTheTextAsAnyTextIsWritten)
     EXPECT_EQ(out.str(), "     |ab....ab");
 }
 
+TEST(WidgetInsertion, WritesEveryByteOfTheTextNulsIncluded)
+{
+    using namespace std::string_literals;
+    Widget widget("a\0b\0"s);
+
+    std::ostringstream out;
+    out << widget;
+
+    EXPECT_EQ(out.str(), "a\0b\0"s);
+}
+
 TEST(WidgetHolder, DefaultHoldsTheEmptyText)
 {
     EXPECT_EQ(Vitrine<Widget>().value().text(), "");

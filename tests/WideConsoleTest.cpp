@@ -1,0 +1,273 @@
+// The wide console route: wide writes converted by std::wcout's locale and
+// handed, byte for byte and in order, to whatever buffer std::cout has.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <locale>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+
+#include "ConsoleCapture.h"
+#include "WideConsole.h"
+
+namespace {
+
+// A buffer that holds what it is given until it is synced, and then answers
+// the sync with the result it was made with.
+class HoldingBuffer : public std::streambuf {
+public:
+    explicit HoldingBuffer(int syncResult) : syncResult_(syncResult) { setp(held_, held_ + size); }
+
+    const std::string& delivered() const { return delivered_; }
+    int syncs() const { return syncs_; }
+
+protected:
+    int sync() override
+    {
+        ++syncs_;
+        delivered_.append(pbase(), pptr());
+        setp(held_, held_ + size);
+        return syncResult_;
+    }
+
+private:
+    static constexpr int size = 64;
+    char held_[size];
+    std::string delivered_;
+    int syncs_ = 0;
+    int syncResult_;
+};
+
+// A buffer that takes the first bytes up to its limit, and refuses the rest.
+class LimitedBuffer : public std::streambuf {
+public:
+    explicit LimitedBuffer(std::size_t limit) : limit_(limit) {}
+    const std::string& taken() const { return taken_; }
+
+protected:
+    int_type overflow(int_type character) override
+    {
+        if (traits_type::eq_int_type(character, traits_type::eof()) || taken_.size() == limit_) {
+            return traits_type::eof();
+        }
+        taken_ += traits_type::to_char_type(character);
+        return character;
+    }
+
+private:
+    std::size_t limit_;
+    std::string taken_;
+};
+
+TEST(WideConsoleRoute, EachWriteGoesToTheBufferStdCoutHasAtItsTime)
+{
+    ConsoleCapture console;
+    std::ostringstream first;
+    std::ostringstream second;
+
+    console.sendTo(first.rdbuf());
+    wideConsole() << L"one";
+    console.sendTo(second.rdbuf());
+    wideConsole() << L"two";
+
+    EXPECT_EQ(first.str(), "one");
+    EXPECT_EQ(second.str(), "two");
+    EXPECT_EQ(console.written(), "");
+}
+
+TEST(WideConsoleRoute, APartlyRefusedWriteFailsAfterTheBytesTaken)
+{
+    ConsoleCapture console;
+    LimitedBuffer limited(3);
+    console.sendTo(&limited);
+
+    wideConsole() << L"abcdef";
+
+    EXPECT_EQ(limited.taken(), "abc");
+    EXPECT_TRUE(std::wcout.bad());
+}
+
+TEST(WideConsoleRoute, WithNoNarrowBufferWideWritesAndFlushesFail)
+{
+    ConsoleCapture console;
+    console.sendTo(nullptr);
+
+    wideConsole() << L"lost";
+    EXPECT_TRUE(std::wcout.bad());
+
+    std::wcout.clear();
+    wideConsole() << std::flush;
+    EXPECT_TRUE(std::wcout.bad());
+}
+
+struct CharacterWrite {
+    const char* name;
+    std::function<void(std::wostream&)> write;
+    std::string expected;
+};
+
+void PrintTo(const CharacterWrite& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+class SingleCharacterWrites : public ::testing::TestWithParam<CharacterWrite> {};
+
+TEST_P(SingleCharacterWrites, AreConvertedLikeAnyOther)
+{
+    ConsoleCapture console;
+    GetParam().write(wideConsole());
+    EXPECT_EQ(console.written(), GetParam().expected);
+    EXPECT_TRUE(std::wcout.good());
+}
+
+TEST_P(SingleCharacterWrites, FailWhereTheNarrowSideRefusesTheByte)
+{
+    ConsoleCapture console;
+    RefusingBuffer refusing;
+    console.sendTo(&refusing);
+
+    GetParam().write(wideConsole());
+
+    EXPECT_TRUE(std::wcout.bad());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes,
+    SingleCharacterWrites,
+    ::testing::Values(
+        CharacterWrite{"Put", [](std::wostream& out) { out.put(L'x'); }, "x"},
+        CharacterWrite{"Character", [](std::wostream& out) { out << L'y'; }, "y"},
+        CharacterWrite{"NarrowCharacter", [](std::wostream& out) { out << 'z'; }, "z"},
+        CharacterWrite{"EndOfLine", [](std::wostream& out) { out << std::endl; }, "\n"}),
+    [](const ::testing::TestParamInfo<CharacterWrite>& write) { return write.param.name; });
+
+TEST(WideConsoleFlush, PushesTheBytesThroughTheNarrowBuffer)
+{
+    ConsoleCapture console;
+    HoldingBuffer holding(0);
+    console.sendTo(&holding);
+
+    wideConsole() << L"ab";
+    EXPECT_EQ(holding.delivered(), "");
+    wideConsole() << std::flush;
+
+    EXPECT_EQ(holding.delivered(), "ab");
+    EXPECT_EQ(holding.syncs(), 1);
+    EXPECT_TRUE(std::wcout.good());
+}
+
+TEST(WideConsoleFlush, ReportsAFailingSync)
+{
+    ConsoleCapture console;
+    HoldingBuffer holding(-1);
+    console.sendTo(&holding);
+
+    wideConsole() << L"ab" << std::flush;
+
+    EXPECT_EQ(holding.syncs(), 1);
+    EXPECT_TRUE(std::wcout.bad());
+}
+
+// Longer than any piece the route converts at a time.
+TEST(WideConsoleLongWrites, ArriveWholeAndInOrder)
+{
+    ConsoleCapture console;
+    std::wstring wide;
+    std::string expected;
+    for (int index = 0; index < 5000; ++index) {
+        const char letter = static_cast<char>('a' + index % 26);
+        wide += static_cast<wchar_t>(letter);
+        expected += letter;
+    }
+
+    wideConsole() << wide;
+
+    EXPECT_EQ(console.written().size(), expected.size());
+    EXPECT_TRUE(console.written() == expected) << "the bytes arrived changed or out of order";
+    EXPECT_TRUE(std::wcout.good());
+}
+
+// std::wcout given a UTF-8 locale: every Debian machine has C.UTF-8. Where it
+// cannot be made (mingw-w64's libstdc++ knows only "C"), the case cannot exist.
+class WideConsoleInUtf8 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        try {
+            utf8_ = std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            GTEST_SKIP() << "no C.UTF-8 locale here";
+        }
+        if (sizeof(wchar_t) < 4) {
+            GTEST_SKIP() << "wchar_t holds no character beyond U+FFFF here";
+        }
+        wideConsole().imbue(utf8_);
+    }
+
+    ConsoleCapture console_;
+    std::locale utf8_;
+};
+
+struct EncodedCharacter {
+    const char* name;
+    const wchar_t* wide;
+    const char* utf8;
+};
+
+void PrintTo(const EncodedCharacter& character, std::ostream* out)
+{
+    *out << character.name;
+}
+
+const EncodedCharacter encodedCharacters[] = {
+    {"OneByte", L"a", "a"},
+    {"TwoBytes", L"\u00e9", "\xC3\xA9"},
+    {"ThreeBytes", L"\u4e2d", "\xE4\xB8\xAD"},
+    {"FourBytes", L"\U0001F600", "\xF0\x9F\x98\x80"},
+};
+
+class WideConsoleUtf8Characters : public WideConsoleInUtf8,
+                                  public ::testing::WithParamInterface<EncodedCharacter> {};
+
+TEST_P(WideConsoleUtf8Characters, ReachStandardOutputAsTheLocaleEncodesThem)
+{
+    wideConsole() << GetParam().wide;
+    wideConsole().put(GetParam().wide[0]);
+
+    EXPECT_EQ(console_.written(), std::string(GetParam().utf8) + GetParam().utf8);
+    EXPECT_TRUE(std::wcout.good());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters,
+                         WideConsoleUtf8Characters,
+                         ::testing::ValuesIn(encodedCharacters),
+                         [](const ::testing::TestParamInfo<EncodedCharacter>& character) {
+                             return character.param.name;
+                         });
+
+// Characters of every length, so that some straddle each piece's end.
+TEST_F(WideConsoleInUtf8, LongWritesOfMixedLengthsArriveWholeAndInOrder)
+{
+    std::wstring wide;
+    std::string expected;
+    for (int round = 0; round < 1000; ++round) {
+        for (const EncodedCharacter& character : encodedCharacters) {
+            wide += character.wide;
+            expected += character.utf8;
+        }
+    }
+
+    wideConsole() << wide;
+
+    EXPECT_EQ(console_.written().size(), expected.size());
+    EXPECT_TRUE(console_.written() == expected) << "the bytes arrived changed or out of order";
+    EXPECT_TRUE(std::wcout.good());
+}
+
+}  // namespace
