@@ -3,14 +3,21 @@
 # the exact transcript and exit 0, or exit otherwise: never exit 0 with
 # different output.
 #
-# Expects: DEMO, PRELOAD, TRANSCRIPT.
+# Expects: DEMO, PRELOAD, TRANSCRIPT, and EMULATOR (qemu-user) where the demo
+# is built for another machine. qemu-user hands the preload to the demo's
+# loader, not its own.
 
 file(READ ${TRANSCRIPT} transcript)
+if(EMULATOR)
+    set(preload QEMU_SET_ENV=LD_PRELOAD=${PRELOAD})
+else()
+    set(preload LD_PRELOAD=${PRELOAD})
+endif()
 set(failed_runs 0)
 foreach(failing RANGE 1 100000)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env LD_PRELOAD=${PRELOAD} VITRINE_FAILING_ALLOCATION=${failing}
-            ${DEMO}
+        COMMAND ${CMAKE_COMMAND} -E env ${preload} VITRINE_FAILING_ALLOCATION=${failing}
+            ${EMULATOR} ${DEMO}
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output
         ERROR_VARIABLE errors)

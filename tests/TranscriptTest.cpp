@@ -40,6 +40,22 @@ const std::string& expectedTranscript()
     return transcript;
 }
 
+// Starts the demo as set up, through the emulator that runs the build's
+// programs where it cross-compiles for another Linux: qemu-user runs the
+// demo's own code, but a program it starts only as the host's kernel would.
+ProgramOutcome runDemo(ProgramSetup setup)
+{
+    const std::vector<std::string> launcher{VITRINE_DEMO_LAUNCHER};
+    if (launcher.empty()) {
+        return runProgram(VITRINE_DEMO_PATH, setup);
+    }
+    std::vector<std::string> arguments(launcher.begin() + 1, launcher.end());
+    arguments.push_back(VITRINE_DEMO_PATH);
+    arguments.insert(arguments.end(), setup.arguments.begin(), setup.arguments.end());
+    setup.arguments = arguments;
+    return runProgram(launcher.front(), setup);
+}
+
 struct StartCase {
     const char* name;
     ProgramSetup setup;
@@ -56,7 +72,7 @@ TEST_P(TranscriptTest, WritesTheTranscriptAndExitsZero)
 {
     ASSERT_FALSE(expectedTranscript().empty()) << "cannot read " << EXPECTED_TRANSCRIPT_PATH;
 
-    const ProgramOutcome outcome = runProgram(VITRINE_DEMO_PATH, GetParam().setup);
+    const ProgramOutcome outcome = runDemo(GetParam().setup);
 
     EXPECT_EQ(outcome.standardOutput, expectedTranscript());
     EXPECT_EQ(outcome.standardError, "");
@@ -87,7 +103,7 @@ TEST_P(RefusedOutputTest, ReportsTheFailureAndExitsOne)
     if (!outputSetupExists(GetParam().setup.output)) {
         GTEST_SKIP() << "this platform has no such output";
     }
-    const ProgramOutcome outcome = runProgram(VITRINE_DEMO_PATH, GetParam().setup);
+    const ProgramOutcome outcome = runDemo(GetParam().setup);
 
     EXPECT_EQ(outcome.standardError,
               withPlatformLineEnds("vitrine-demo: cannot write to standard output\n"));

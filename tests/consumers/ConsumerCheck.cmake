@@ -11,7 +11,8 @@
 # holds the holders' library files beside its own.
 #
 # Expects: WAY, SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, CONFIG,
-# DEMO_INSTALLED, BARE_INCLUDES, TOOLCHAIN_FILE, CXX_COMPILER, CXX_FLAGS, EXE_LINKER_FLAGS,
+# DEMO_INSTALLED, BARE_INCLUDES, TOOLCHAIN_FILE, CXX_COMPILER,
+# CXX_COMPILER_TARGET, CXX_FLAGS, EXE_LINKER_FLAGS,
 # EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG (the last ones may be empty).
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
 # unpacked .deb, say); find_package and pkg-config then use it as it is.
@@ -88,6 +89,10 @@ if(WAY STREQUAL "pkg-config")
     run_step("pkg-config" ${PKG_CONFIG} --cflags vitrine)
     separate_arguments(package_flags UNIX_COMMAND "${step_output}")
     separate_arguments(compile_flags UNIX_COMMAND "${CXX_FLAGS}")
+    # The compiler called directly builds for the host unless told the target.
+    if(CXX_COMPILER_TARGET)
+        list(PREPEND compile_flags --target=${CXX_COMPILER_TARGET})
+    endif()
     separate_arguments(link_flags UNIX_COMMAND "${EXE_LINKER_FLAGS}")
     file(MAKE_DIRECTORY ${WORK_DIR}/consumer)
     set(consumer ${WORK_DIR}/consumer/consumer${EXECUTABLE_SUFFIX})
