@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix. Component "library": the
 # headers, the CMake package and pkg-config file that find them, and the
 # license. Component "demo", where the demo is built: the program, its manual
-# page and the changelog.
+# page, the license and the changelog. Each component's Debian package keeps
+# its documents in a folder of its own name.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -42,10 +43,6 @@ install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATAD
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine RENAME copyright
     COMPONENT library)
 
-if(NOT VITRINE_BUILD_DEMO)
-    return()
-endif()
-
 # gzip-compressed copies, made at configure time, of the files installed that
 # way. gzip -n records no time stamp, so the packages come out the same each time.
 find_program(VITRINE_GZIP gzip)
@@ -63,13 +60,26 @@ function(vitrine_compress source output)
     endif()
 endfunction()
 
+vitrine_compress(cmake/changelog.in changelog.gz)
+
+# The library's Debian package keeps its documents under its own name. Only a
+# component's own install, as cpack makes, puts them there.
+set(VITRINE_LIBRARY_DEB_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvitrine-dev)
+install(FILES LICENSE DESTINATION ${VITRINE_LIBRARY_DEB_DOC_DIR} RENAME copyright
+    COMPONENT library EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_LIBRARY_DEB_DOC_DIR}
+    COMPONENT library EXCLUDE_FROM_ALL)
+
+if(NOT VITRINE_BUILD_DEMO)
+    return()
+endif()
+
 # Named after the program's package, where Debian looks for a package's documents.
 set(VITRINE_DEMO_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine-demo)
 install(TARGETS vitrine-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
 vitrine_compress(driver/vitrine-demo.1 vitrine-demo.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT demo)
-vitrine_compress(cmake/changelog.in changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_DEMO_DOC_DIR}
     COMPONENT demo)
 install(FILES LICENSE DESTINATION ${VITRINE_DEMO_DOC_DIR} RENAME copyright COMPONENT demo)

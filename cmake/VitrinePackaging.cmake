@@ -1,22 +1,49 @@
-# The .deb and .tar.gz packages that `cpack` makes from the install rules.
+# The packages that `cpack` makes from the install rules: two Debian packages,
+# split as Debian splits a header library from a program that uses it
+# (libvitrine-dev and vitrine-demo), and a relocatable .tar.gz of the whole
+# install. tools/release builds them with the release flags.
 set(CPACK_PACKAGE_NAME vitrine-demo)
 set(CPACK_PACKAGE_VENDOR "the vitrine-demo authors")
 set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "one-value holder and stream-based converter for C++17")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Vitrine<T> holds exactly one value of type T, with stream operators that\n\
-forward to those of T. Convert<T> names a type and turns its values into text\n\
-and back through in-memory streams. The headers come with a CMake package and\n\
-a pkg-config file. The package also holds vitrine-demo, a console program\n\
-that shows both templates at work on an int, a double and a sample class.\n\
-MIT license.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Settings that differ between the generators.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VitrineCPackOptions.cmake)
+
+# The .tar.gz: bin/, include/ and share/ at its top, to unpack into any prefix.
+set(CPACK_PACKAGE_FILE_NAME vitrine-demo-${PROJECT_VERSION}-Linux-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+
+# The .deb packages, one for each install component.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL library)
+if(VITRINE_BUILD_DEMO)
+    list(APPEND CPACK_COMPONENTS_ALL demo)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libvitrine-dev)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_LIBRARY_DESCRIPTION
+    "header-only one-value holder and stream-based converter for C++17
+Vitrine<T> holds exactly one value of type T, with stream operators that
+forward to those of T. Convert<T> names a type and turns its values into text
+and back through in-memory streams, with the streams' default formatting.
+.
+The headers come with a CMake package (find_package(Vitrine)) and a
+pkg-config file (vitrine).")
+
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME vitrine-demo)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DEMO_DESCRIPTION
+    "console demonstration of the Vitrine and Convert C++ templates
+vitrine-demo puts an int, a double and a sample class into Vitrine holders,
+and shows each holder's type name and value, turned into text by Convert and
+back. It writes a fixed transcript of 31 lines to standard output.")
 include(CPack)
