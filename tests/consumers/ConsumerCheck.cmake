@@ -15,7 +15,10 @@
 # CXX_COMPILER_TARGET, CXX_FLAGS, EXE_LINKER_FLAGS,
 # EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG (the last ones may be empty).
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
-# unpacked .deb, say); find_package and pkg-config then use it as it is.
+# unpacked .deb, say); find_package and pkg-config then use it as it is, and
+# what else it holds is the packages' business.
+# FetchContent-URL: the consumer takes the source archive SOURCE_ARCHIVE,
+# checked against its SOURCE_ARCHIVE_SHA256, instead of SOURCE_DIR.
 
 # Runs a command and sets step_output to what it wrote to standard output.
 function(run_step what)
@@ -64,10 +67,8 @@ if(CONFIG)
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-if(WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config")
-    if(NOT INSTALLED_PREFIX)
-        run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
-    endif()
+if((WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config") AND NOT INSTALLED_PREFIX)
+    run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
     if(DEMO_INSTALLED)
         expect_files(${prefix} ${library_files} ${demo_files})
     else()
@@ -100,6 +101,15 @@ if(WAY STREQUAL "pkg-config")
         ${consumer_dir}/main.cpp ${link_flags} -o ${consumer})
 else()
     set(toolchain_option)
+    # Only flags that are given: an empty one would replace the toolchain's
+    # own defaults (mingw-w64's -static among them).
+    set(flag_options)
+    if(CXX_FLAGS)
+        list(APPEND flag_options "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+    endif()
+    if(EXE_LINKER_FLAGS)
+        list(APPEND flag_options "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
+    endif()
     if(TOOLCHAIN_FILE)
         # A cross toolchain finds packages only below its root paths.
         set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_FIND_ROOT_PATH=${prefix})
@@ -108,14 +118,15 @@ else()
         -S ${consumer_dir} -B ${WORK_DIR}/consumer -G ${GENERATOR}
         ${toolchain_option}
         -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-        "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+        ${flag_options}
         -DCMAKE_BUILD_TYPE=${CONFIG}
         -DCMAKE_PREFIX_PATH=${prefix}
         -DCONSUME=${WAY}
         -DBARE_INCLUDES=${BARE_INCLUDES}
         -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
-        -DVITRINE_SOURCE_DIR=${SOURCE_DIR})
+        -DVITRINE_SOURCE_DIR=${SOURCE_DIR}
+        -DVITRINE_SOURCE_ARCHIVE=${SOURCE_ARCHIVE}
+        -DVITRINE_SOURCE_ARCHIVE_SHA256=${SOURCE_ARCHIVE_SHA256})
     run_step("consumer build" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer ${config_option})
     find_program(consumer consumer${EXECUTABLE_SUFFIX} PATHS ${WORK_DIR}/consumer ${WORK_DIR}/consumer/${CONFIG}
         NO_DEFAULT_PATH NO_CACHE)
