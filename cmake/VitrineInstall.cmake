@@ -1,8 +1,7 @@
-# What `cmake --install` puts under the prefix. Component "library": the
-# headers, the CMake package and pkg-config file that find them, and the
-# license. Component "demo", where the demo is built: the program, its manual
-# page, the license and the changelog. Each component's Debian package keeps
-# its documents in a folder of its own name.
+# What `cmake --install` puts under the prefix: the headers, the CMake package
+# and pkg-config file that find them, and the license (components "library"
+# and "license"); where the demo is built, the program, its manual page, the
+# license and the changelog (component "demo").
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -39,9 +38,10 @@ configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig
     COMPONENT library)
 
-# The license, under the name Debian gives it.
+# The license, under the name Debian gives it. The Debian packages, made from
+# the library and demo components alone, hold it in folders of their own names.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine RENAME copyright
-    COMPONENT library)
+    COMPONENT license)
 
 # gzip-compressed copies, made at configure time, of the files installed that
 # way. gzip -n records no time stamp, so the packages come out the same each time.
