@@ -107,33 +107,22 @@ std::wstreambuf* replaceTheWideRoute(std::wstreambuf* buffer)
     return std::wcout.rdbuf(buffer);
 }
 
-// Gives std::cout and std::wcout a string each for the life of the test, so
+// Gives std::wcout a string of its own besides the captured std::cout, so
 // that what each stream receives shows apart. The wide route is handed back
 // to std::wcout afterwards.
 class SplitConsole {
 public:
-    SplitConsole()
-        : narrowBefore_(std::cout.rdbuf(narrow_.rdbuf())),
-          wideBefore_(replaceTheWideRoute(wide_.rdbuf()))
-    {
-    }
-    ~SplitConsole()
-    {
-        std::cout.rdbuf(narrowBefore_);
-        std::wcout.rdbuf(wideBefore_);
-        std::cout.clear();
-        std::wcout.clear();
-    }
+    SplitConsole() : wideBefore_(replaceTheWideRoute(wide_.rdbuf())) {}
+    ~SplitConsole() { std::wcout.rdbuf(wideBefore_); }
     SplitConsole(const SplitConsole&) = delete;
     SplitConsole& operator=(const SplitConsole&) = delete;
 
-    std::string narrow() const { return narrow_.str(); }
+    std::string narrow() const { return narrow_.written(); }
     std::wstring wide() const { return wide_.str(); }
 
 private:
-    std::ostringstream narrow_;
+    ConsoleCapture narrow_;
     std::wostringstream wide_;
-    std::streambuf* narrowBefore_;
     std::wstreambuf* wideBefore_;
 };
 
