@@ -62,24 +62,25 @@ endfunction()
 
 vitrine_compress(cmake/changelog.in changelog.gz)
 
-# The library's Debian package keeps its documents under its own name. Only a
-# component's own install, as cpack makes, puts them there.
-set(VITRINE_LIBRARY_DEB_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvitrine-dev)
-install(FILES LICENSE DESTINATION ${VITRINE_LIBRARY_DEB_DOC_DIR} RENAME copyright
-    COMPONENT library EXCLUDE_FROM_ALL)
-install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_LIBRARY_DEB_DOC_DIR}
-    COMPONENT library EXCLUDE_FROM_ALL)
+# A Debian package's documents, where Debian looks for them: the license as
+# copyright and the changelog, in a folder named after the package. Further
+# arguments go to install(), such as EXCLUDE_FROM_ALL.
+function(vitrine_install_package_documents package component)
+    set(destination ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
+    install(FILES LICENSE DESTINATION ${destination} RENAME copyright COMPONENT ${component} ${ARGN})
+    install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${destination}
+        COMPONENT ${component} ${ARGN})
+endfunction()
+
+# Only a component's own install, as cpack makes, puts the library's there.
+vitrine_install_package_documents(libvitrine-dev library EXCLUDE_FROM_ALL)
 
 if(NOT VITRINE_BUILD_DEMO)
     return()
 endif()
 
-# Named after the program's package, where Debian looks for a package's documents.
-set(VITRINE_DEMO_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine-demo)
 install(TARGETS vitrine-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
 vitrine_compress(driver/vitrine-demo.1 vitrine-demo.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT demo)
-install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${VITRINE_DEMO_DOC_DIR}
-    COMPONENT demo)
-install(FILES LICENSE DESTINATION ${VITRINE_DEMO_DOC_DIR} RENAME copyright COMPONENT demo)
+vitrine_install_package_documents(vitrine-demo demo)
