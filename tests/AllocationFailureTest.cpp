@@ -16,12 +16,16 @@
 
 namespace {
 
+// What a sweep expects to meet: a call that allocates nothing shows it, and a
+// sweep that meets no allocation where it expects some has shown nothing.
+enum class Allocations { none, some };
+
 // Runs call once as it is, then once for each allocation it makes with that
-// allocation failing. Returns how many allocations there were.
+// allocation failing, and checks that there were as many as expected.
 template <typename Call>
-long expectEachFailureThrowsOrChangesNothing(Call call)
+void expectEachFailureThrowsOrChangesNothing(Allocations expected, Call call)
 {
-    const auto expected = call();
+    const auto withoutFailures = call();
     long failAt = 1;
     for (;; ++failAt) {
         armAllocationFailure(failAt);
@@ -30,19 +34,40 @@ long expectEachFailureThrowsOrChangesNothing(Call call)
             if (!disarmAllocationFailure()) {
                 break;
             }
-            EXPECT_EQ(result, expected) << "allocation " << failAt << " failed unreported";
+            EXPECT_EQ(result, withoutFailures) << "allocation " << failAt << " failed unreported";
         } catch (const std::bad_alloc&) {
             disarmAllocationFailure();
         } catch (const std::ios_base::failure&) {
             disarmAllocationFailure();
         }
     }
-    return failAt - 1;
+    const long allocations = failAt - 1;
+    if (expected == Allocations::none) {
+        EXPECT_EQ(allocations, 0) << "the call allocates";
+    } else {
+        EXPECT_GT(allocations, 0) << "the sweep met no allocation, so it showed nothing";
+    }
 }
+
+// What reading a small number allocates depends on the library: libstdc++
+// gathers a floating-point number's characters in a string of its own, and
+// mingw-w64's allocates once as it reads an integer too.
+#ifdef _LIBCPP_VERSION
+constexpr Allocations readingADouble = Allocations::none;
+#else
+constexpr Allocations readingADouble = Allocations::some;
+#endif
+#ifdef __MINGW32__
+constexpr Allocations readingAnInt = Allocations::some;
+#else
+constexpr Allocations readingAnInt = Allocations::none;
+#endif
 
 const std::string longWidgetText = "forty characters of text in four words..";
 const std::string longWidgetWords = "several words, long enough for the heap, each read alone";
 
+// A small number's text fits in a string's own storage, and the stream that
+// writes it asks for none: writing one allocates nothing.
 TEST(FailingAllocation, ToStringThrowsOrGivesTheText)
 {
     Vitrine<int> number(42);
@@ -50,22 +75,20 @@ TEST(FailingAllocation, ToStringThrowsOrGivesTheText)
     Vitrine<Widget> widget(Widget{longWidgetText});
 
     expectEachFailureThrowsOrChangesNothing(
-        [&] { return Convert<Vitrine<int>>::toString(number); });
+        Allocations::none, [&] { return Convert<Vitrine<int>>::toString(number); });
     expectEachFailureThrowsOrChangesNothing(
-        [&] { return Convert<Vitrine<double>>::toString(fraction); });
-    EXPECT_GT(expectEachFailureThrowsOrChangesNothing(
-                  [&] { return Convert<Vitrine<Widget>>::toString(widget); }),
-              0);
+        Allocations::none, [&] { return Convert<Vitrine<double>>::toString(fraction); });
+    expectEachFailureThrowsOrChangesNothing(
+        Allocations::some, [&] { return Convert<Vitrine<Widget>>::toString(widget); });
 }
 
 TEST(FailingAllocation, FromStringThrowsOrGivesTheValue)
 {
     expectEachFailureThrowsOrChangesNothing(
-        [] { return Convert<Vitrine<int>>::fromString("42").value(); });
-    EXPECT_GT(expectEachFailureThrowsOrChangesNothing([] {
-                  return Convert<Vitrine<Widget>>::fromString(longWidgetWords).value().text();
-              }),
-              0);
+        readingAnInt, [] { return Convert<Vitrine<int>>::fromString("42").value(); });
+    expectEachFailureThrowsOrChangesNothing(Allocations::some, [] {
+        return Convert<Vitrine<Widget>>::fromString(longWidgetWords).value().text();
+    });
 }
 
 // Apart, because one platform's library cannot give what the test asks.
@@ -76,15 +99,20 @@ TEST(FailingAllocation, DoubleFromStringThrowsOrGivesTheValue)
                     "floating-point conversion and reports it as unreadable text";
 #endif
     expectEachFailureThrowsOrChangesNothing(
-        [] { return Convert<Vitrine<double>>::fromString("3.14159").value(); });
+        readingADouble, [] { return Convert<Vitrine<double>>::fromString("3.14159").value(); });
 }
 
+// The names fit in a string's own storage; the demangler allocates its
+// buffer with malloc, which fails here only where it can be replaced.
 TEST(FailingAllocation, TypeNameThrowsOrGivesTheName)
 {
-    expectEachFailureThrowsOrChangesNothing([] { return Convert<Vitrine<int>>::typeName(0); });
-    expectEachFailureThrowsOrChangesNothing([] { return Convert<Vitrine<double>>::typeName(0.0); });
+    const Allocations demangler = failsCAllocations() ? Allocations::some : Allocations::none;
+    expectEachFailureThrowsOrChangesNothing(demangler,
+                                            [] { return Convert<Vitrine<int>>::typeName(0); });
+    expectEachFailureThrowsOrChangesNothing(demangler,
+                                            [] { return Convert<Vitrine<double>>::typeName(0.0); });
     expectEachFailureThrowsOrChangesNothing(
-        [] { return Convert<Vitrine<Widget>>::typeName(Vitrine<Widget>()); });
+        demangler, [] { return Convert<Vitrine<Widget>>::typeName(Vitrine<Widget>()); });
 }
 
 // Without this, the type-name test could pass without ever failing one of the

@@ -73,7 +73,14 @@ private:
 // back first.
 class WideConsoleRoute {
 public:
-    WideConsoleRoute() : previous_(std::wcout.rdbuf(&buffer_)) {}
+    // The buffer converts by the locale std::wcout has now, which may have
+    // been imbued before this first write; putting a buffer under a stream
+    // does not hand it the stream's locale.
+    WideConsoleRoute()
+    {
+        buffer_.pubimbue(std::wcout.getloc());
+        previous_ = std::wcout.rdbuf(&buffer_);
+    }
     ~WideConsoleRoute()
     {
         if (std::wcout.rdbuf() == &buffer_) {
@@ -85,7 +92,7 @@ public:
 
 private:
     NarrowingBuffer buffer_;
-    std::wstreambuf* previous_;
+    std::wstreambuf* previous_ = nullptr;
 };
 
 }  // namespace

@@ -4,17 +4,10 @@
 #include <cstdlib>
 #include <new>
 
-// Sanitizers bring their own malloc, which these replacements must not shadow.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define VITRINE_SANITIZED_ALLOCATOR
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VITRINE_SANITIZED_ALLOCATOR
-#endif
-#if defined(__GLIBC__) && !defined(VITRINE_SANITIZED_ALLOCATOR)
-#define VITRINE_REPLACES_C_ALLOCATION
+// VITRINE_REPLACES_C_ALLOCATION comes from the build, which alone decides
+// whether malloc can be replaced here (glibc, and no sanitizer with its own).
+#ifndef VITRINE_REPLACES_C_ALLOCATION
+#error "VITRINE_REPLACES_C_ALLOCATION must be defined by the build, as 0 or 1"
 #endif
 
 namespace {
@@ -59,7 +52,7 @@ long countedCAllocations()
     return countedFromC;
 }
 
-#ifdef VITRINE_REPLACES_C_ALLOCATION
+#if VITRINE_REPLACES_C_ALLOCATION
 
 // glibc's own allocation functions, under the names it exports them by as
 // well, so that the replacements below can hand on to them.
