@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
 #include <iostream>
 #include <locale>
@@ -104,6 +105,81 @@ TEST(WideConsoleRoute, WithNoNarrowBufferWideWritesAndFlushesFail)
     wideConsole() << std::flush;
     EXPECT_TRUE(std::wcout.bad());
 }
+
+// The character whose code is end-of-file asks the buffer to flush, as
+// overflow's contract has it: nothing is written, and the call succeeds.
+TEST(WideConsoleRoute, OverflowWithEndOfFileWritesNothingAndSucceeds)
+{
+    ConsoleCapture console;
+    using Traits = std::char_traits<wchar_t>;
+
+    const auto result = wideConsole().rdbuf()->sputc(Traits::to_char_type(Traits::eof()));
+
+    EXPECT_FALSE(Traits::eq_int_type(result, Traits::eof()));
+    EXPECT_EQ(console.written(), "");
+}
+
+// A converter that passes characters as bytes up to an 'X', and there gives
+// the answer it was made with, having converted nothing more.
+class ConversionStoppingAtX : public std::codecvt<wchar_t, char, std::mbstate_t> {
+public:
+    explicit ConversionStoppingAtX(result answer) : answer_(answer) {}
+
+protected:
+    result do_out(state_type& /*state*/,
+                  const intern_type* from,
+                  const intern_type* fromEnd,
+                  const intern_type*& fromNext,
+                  extern_type* to,
+                  extern_type* toEnd,
+                  extern_type*& toNext) const override
+    {
+        while (from != fromEnd && to != toEnd && *from != L'X') {
+            *to++ = static_cast<extern_type>(*from++);
+        }
+        fromNext = from;
+        toNext = to;
+        return from == fromEnd ? ok : answer_;
+    }
+
+private:
+    result answer_;
+};
+
+struct ConversionStop {
+    const char* name;
+    std::codecvt_base::result answer;
+};
+
+void PrintTo(const ConversionStop& stop, std::ostream* out)
+{
+    *out << stop.name;
+}
+
+class ConversionStops : public ::testing::TestWithParam<ConversionStop> {};
+
+// Whatever the converter answers where it stops, the write ends there, as a
+// failure, with the bytes before it delivered; it never goes round for ever.
+TEST_P(ConversionStops, EndTheWriteAsFailedAfterTheBytesConverted)
+{
+    ConsoleCapture console;
+    wideConsole().imbue(
+        std::locale(std::locale::classic(), new ConversionStoppingAtX(GetParam().answer)));
+
+    wideConsole() << L"abXcd";
+
+    EXPECT_EQ(console.written(), "ab");
+    EXPECT_TRUE(std::wcout.bad());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers,
+    ConversionStops,
+    ::testing::Values(ConversionStop{"Error", std::codecvt_base::error},
+                      ConversionStop{"NoConversion", std::codecvt_base::noconv},
+                      ConversionStop{"PartialWithoutProgress", std::codecvt_base::partial},
+                      ConversionStop{"OkWithoutProgress", std::codecvt_base::ok}),
+    [](const ::testing::TestParamInfo<ConversionStop>& stop) { return stop.param.name; });
 
 struct CharacterWrite {
     const char* name;

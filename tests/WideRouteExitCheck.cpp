@@ -1,38 +1,48 @@
 // After main returns: the wide console route must have handed std::wcout its
 // own buffer back before the standard streams' last flush at exit, which would
-// otherwise write through a buffer already destroyed. Exits 1 if it has not.
+// otherwise write through a buffer already destroyed. With the argument
+// "replaced", the program gives std::wcout a buffer of its own after the route
+// is made, and the route must leave that one in place. Exits 1 if not.
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "WideConsole.h"
 
 namespace {
 
-std::wstreambuf* wcoutsOwnBuffer = nullptr;
+std::wstringbuf replacement;
+std::wstreambuf* bufferExpectedAtExit = nullptr;
 
-void checkWcoutHasItsOwnBuffer()
+void checkWcoutsBufferAtExit()
 {
-    if (std::wcout.rdbuf() != wcoutsOwnBuffer) {
-        std::fputs("std::wcout still writes through the route at exit\n", stderr);
+    if (std::wcout.rdbuf() != bufferExpectedAtExit) {
+        std::fputs("std::wcout does not have the buffer it should have at exit\n", stderr);
         std::_Exit(1);
     }
 }
 
 }  // namespace
 
-int main()
+int main(int argumentCount, char** arguments)
 {
-    wcoutsOwnBuffer = std::wcout.rdbuf();
+    const bool replaced = argumentCount > 1 && std::strcmp(arguments[1], "replaced") == 0;
+    std::wstreambuf* const wcoutsOwnBuffer = std::wcout.rdbuf();
+    bufferExpectedAtExit = replaced ? &replacement : wcoutsOwnBuffer;
     // Registered before the route is made, so it runs after the route is destroyed.
-    std::atexit(checkWcoutHasItsOwnBuffer);
+    std::atexit(checkWcoutsBufferAtExit);
 
     wideConsole() << L"routed\n";
 
     if (std::wcout.rdbuf() == wcoutsOwnBuffer) {
         std::fputs("the wide console stream is not routed\n", stderr);
         return 1;
+    }
+    if (replaced) {
+        std::wcout.rdbuf(&replacement);
     }
     return 0;
 }

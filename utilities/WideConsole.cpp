@@ -99,7 +99,7 @@ private:
 
 std::wostream& wideConsole()
 {
-    static WideConsoleRoute route;
+    static WideConsoleRoute route;  // GCOVR_EXCL_BR_LINE: the guard's other ways need a race
     return std::wcout;
 }
 

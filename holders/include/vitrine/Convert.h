@@ -35,11 +35,11 @@ inline std::string readableName(const std::type_info& type)
     if (status == outOfMemory) {
         throw std::bad_alloc();
     }
-    if (status == 0 && demangled) {
+    if (status == 0 && demangled) {  // GCOVR_EXCL_BR_LINE: every name typeid gives is read here
         return demangled.get();
     }
 #endif
-    return type.name();
+    return type.name();  // GCOVR_EXCL_LINE: where a demangler is at hand, it reads every name
 }
 
 // Makes the stream's operations let an exception from within, such as an
