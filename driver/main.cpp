@@ -51,7 +51,7 @@ int main()
 
     lineBreak();
     minorHeading("Vitrine<Widget> and Convert<Vitrine<Widget>>");
-    Widget widget("I am a widget");
+    const Widget widget("I am a widget");
     Vitrine<Widget> widgetHolder(widget);
     // The widget itself converts to a temporary holder for its type line.
     showSection(widgetHolder, widget);

@@ -22,6 +22,8 @@ enum class Allocations { none, some };
 
 // Runs call once as it is, then once for each allocation it makes with that
 // allocation failing, and checks that there were as many as expected.
+// GoogleTest's macros count as branches of their own.
+// NOLINTBEGIN(readability-function-cognitive-complexity)
 template <typename Call>
 void expectEachFailureThrowsOrChangesNothing(Allocations expected, Call call)
 {
@@ -48,6 +50,7 @@ void expectEachFailureThrowsOrChangesNothing(Allocations expected, Call call)
         EXPECT_GT(allocations, 0) << "the sweep met no allocation, so it showed nothing";
     }
 }
+// NOLINTEND(readability-function-cognitive-complexity)
 
 // What reading a small number allocates depends on the library: libstdc++
 // gathers a floating-point number's characters in a string of its own, and

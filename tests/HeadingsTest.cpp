@@ -31,7 +31,9 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
 private:
-    std::function<Signature>& global_;
+    std::function<Signature>&
+        global_;  // NOLINT(cppcoreguidelines-avoid-const-or-ref-data-members):
+                  // the global it restores
     std::function<Signature> original_;
 };
 
@@ -50,7 +52,7 @@ class HeadingOutputTest : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(HeadingOutputTest, WritesExactly)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
     GetParam().write();
     EXPECT_EQ(console.written(), GetParam().expected);
 }
@@ -143,7 +145,7 @@ class HeadingStreamsTest : public ::testing::TestWithParam<SplitCase> {};
 // Text lines go to std::cout, rule lines and line breaks to std::wcout.
 TEST_P(HeadingStreamsTest, EachPartGoesToItsOwnStream)
 {
-    SplitConsole console;
+    const SplitConsole console;
     GetParam().write();
     EXPECT_EQ(console.narrow(), GetParam().narrow);
     EXPECT_TRUE(console.wide() == GetParam().wide) << "the wide stream received something else";
@@ -212,7 +214,7 @@ TEST(ConsoleFailures, ANarrowWriteThatFailsIsReportedByTheFlush)
 // the bytes 0 to 255 with Windows' C run-time. A CJK character is neither.
 TEST(ConsoleFailures, AWideCharacterTheLocaleCannotConvertFailsInsteadOfGarbling)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
 
     wideConsole() << L"a\u4e2db";
 
@@ -222,7 +224,7 @@ TEST(ConsoleFailures, AWideCharacterTheLocaleCannotConvertFailsInsteadOfGarbling
 
 TEST(ConsoleFailures, HealthyWritesFlushAsSuccess)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
     majorHeading("Fine");
     lineBreaks(1);
     EXPECT_TRUE(flushConsole());

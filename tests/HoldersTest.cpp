@@ -27,14 +27,14 @@ TEST(Vitrine, DefaultHoldsZero)
 // A value that remembers how it was made.
 struct Provenance {
     Provenance() : how("default") {}
-    Provenance(const Provenance&) : how("copied") {}
-    Provenance(Provenance&&) noexcept : how("moved") {}
-    Provenance& operator=(const Provenance&)
+    Provenance(const Provenance& /*original*/) : how("copied") {}
+    Provenance(Provenance&& /*original*/) noexcept : how("moved") {}
+    Provenance& operator=(const Provenance& /*original*/)
     {
         how = "assigned";
         return *this;
     }
-    Provenance& operator=(Provenance&&) noexcept
+    Provenance& operator=(Provenance&& /*original*/) noexcept
     {
         how = "move-assigned";
         return *this;
@@ -54,10 +54,11 @@ TEST(Vitrine, ConstructsItsValueAsACopy)
 // The declared destructor leaves the holder without move operations.
 TEST(Vitrine, IsCopiedEvenWhenMoved)
 {
-    Vitrine<Provenance> holder{Provenance()};
+    // Modifiable and moved, so that a move constructor would be chosen if there were one.
+    Vitrine<Provenance> holder{Provenance()};  // NOLINT(misc-const-correctness)
     Vitrine<Provenance> copy(holder);
     EXPECT_EQ(copy.value().how, "copied");
-    Vitrine<Provenance> moved(std::move(holder));
+    Vitrine<Provenance> moved(std::move(holder));  // NOLINT(performance-move-const-arg)
     EXPECT_EQ(moved.value().how, "copied");
 }
 

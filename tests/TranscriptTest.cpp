@@ -50,7 +50,7 @@ ProgramOutcome runDemo(ProgramSetup setup)
         return runProgram(VITRINE_DEMO_PATH, setup);
     }
     std::vector<std::string> arguments(launcher.begin() + 1, launcher.end());
-    arguments.push_back(VITRINE_DEMO_PATH);
+    arguments.emplace_back(VITRINE_DEMO_PATH);
     arguments.insert(arguments.end(), setup.arguments.begin(), setup.arguments.end());
     setup.arguments = arguments;
     return runProgram(launcher.front(), setup);

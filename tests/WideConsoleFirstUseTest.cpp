@@ -21,7 +21,7 @@ TEST(WideConsoleFirstUse, ConvertsByTheLocaleImbuedBeforeIt)
     } catch (const std::runtime_error&) {
         GTEST_SKIP() << "no C.UTF-8 locale here";
     }
-    ConsoleCapture console;
+    const ConsoleCapture console;
     std::wcout.imbue(utf8);
 
     wideConsole() << L"caf\u00e9";

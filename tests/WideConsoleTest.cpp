@@ -24,8 +24,8 @@ class HoldingBuffer : public std::streambuf {
 public:
     explicit HoldingBuffer(int syncResult) : syncResult_(syncResult) { setp(held_, held_ + size); }
 
-    const std::string& delivered() const { return delivered_; }
-    int syncs() const { return syncs_; }
+    [[nodiscard]] const std::string& delivered() const { return delivered_; }
+    [[nodiscard]] int syncs() const { return syncs_; }
 
 protected:
     int sync() override
@@ -38,7 +38,7 @@ protected:
 
 private:
     static constexpr int size = 64;
-    char held_[size];
+    char held_[size]{};
     std::string delivered_;
     int syncs_ = 0;
     int syncResult_;
@@ -48,7 +48,7 @@ private:
 class LimitedBuffer : public std::streambuf {
 public:
     explicit LimitedBuffer(std::size_t limit) : limit_(limit) {}
-    const std::string& taken() const { return taken_; }
+    [[nodiscard]] const std::string& taken() const { return taken_; }
 
 protected:
     int_type overflow(int_type character) override
@@ -68,8 +68,8 @@ private:
 TEST(WideConsoleRoute, EachWriteGoesToTheBufferStdCoutHasAtItsTime)
 {
     ConsoleCapture console;
-    std::ostringstream first;
-    std::ostringstream second;
+    const std::ostringstream first;
+    const std::ostringstream second;
 
     console.sendTo(first.rdbuf());
     wideConsole() << L"one";
@@ -110,7 +110,7 @@ TEST(WideConsoleRoute, WithNoNarrowBufferWideWritesAndFlushesFail)
 // overflow's contract has it: nothing is written, and the call succeeds.
 TEST(WideConsoleRoute, OverflowWithEndOfFileWritesNothingAndSucceeds)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
     using Traits = std::char_traits<wchar_t>;
 
     const auto result = wideConsole().rdbuf()->sputc(Traits::to_char_type(Traits::eof()));
@@ -162,7 +162,7 @@ class ConversionStops : public ::testing::TestWithParam<ConversionStop> {};
 // failure, with the bytes before it delivered; it never goes round for ever.
 TEST_P(ConversionStops, EndTheWriteAsFailedAfterTheBytesConverted)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
     wideConsole().imbue(
         std::locale(std::locale::classic(), new ConversionStoppingAtX(GetParam().answer)));
 
@@ -196,7 +196,7 @@ class SingleCharacterWrites : public ::testing::TestWithParam<CharacterWrite> {}
 
 TEST_P(SingleCharacterWrites, AreConvertedLikeAnyOther)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
     GetParam().write(wideConsole());
     EXPECT_EQ(console.written(), GetParam().expected);
     EXPECT_TRUE(std::wcout.good());
@@ -253,7 +253,7 @@ TEST(WideConsoleFlush, ReportsAFailingSync)
 // Longer than any piece the route converts at a time.
 TEST(WideConsoleLongWrites, ArriveWholeAndInOrder)
 {
-    ConsoleCapture console;
+    const ConsoleCapture console;
     std::wstring wide;
     std::string expected;
     for (int index = 0; index < 5000; ++index) {
@@ -286,8 +286,9 @@ protected:
         wideConsole().imbue(utf8_);
     }
 
-    ConsoleCapture console_;
-    std::locale utf8_;
+    // Shared with the tests, as GoogleTest's fixtures are.
+    ConsoleCapture console_;  // NOLINT(*-non-private-member-variables-in-classes)
+    std::locale utf8_;        // NOLINT(*-non-private-member-variables-in-classes)
 };
 
 struct EncodedCharacter {

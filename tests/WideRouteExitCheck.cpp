@@ -14,8 +14,11 @@
 
 namespace {
 
+// What the exit handler checks: set in main, read after it returns.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::wstringbuf replacement;
 std::wstreambuf* bufferExpectedAtExit = nullptr;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void checkWcoutsBufferAtExit()
 {

@@ -143,7 +143,7 @@ TEST(WidgetHolder, TextAndBackSettlesAfterTheFirstPass)
 
 TEST(WidgetHolder, TypeNameIsTheHoldersWhenGivenTheBareWidget)
 {
-    Widget widget("anything");
+    const Widget widget("anything");
     const Vitrine<Widget> holder(widget);
 
     EXPECT_EQ(Convert<Vitrine<Widget>>::typeName(widget), "Vitrine<Widget>");

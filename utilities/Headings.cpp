@@ -5,7 +5,9 @@
 #include "WideConsole.h"
 
 // Defined in this order; the dependents look up the objects they use by name
-// at each call, so the order sets up nothing between them.
+// at each call, so the order sets up nothing between them. They are
+// modifiable globals by design: the tests put stand-ins in their place.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 
 std::function<void()> lineBreak = [] { wideConsole() << "\n"; };
 
@@ -15,6 +17,8 @@ std::function<void(unsigned int)> lineBreaks = [](unsigned int count) {
     }
 };
 
+// The lambda reads std::cout when called, not when it is made.
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init)
 std::function<void(const std::string&, char)> ruledHeading = [](const std::string& text,
                                                                 char ruleCharacter) {
     std::cout << "\n  " << text.c_str();
@@ -29,3 +33,5 @@ std::function<void(const std::string&)> majorHeading = [](const std::string& tex
 std::function<void(const std::string&)> minorHeading = [](const std::string& text) {
     ruledHeading(text, '-');
 };
+
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+// Modifiable globals by design: the tests put stand-ins in their place.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+
 // One line end.
 extern std::function<void()> lineBreak;
 
@@ -21,5 +24,7 @@ extern std::function<void(const std::string&)> majorHeading;
 
 // ruledHeading with a rule of "-".
 extern std::function<void(const std::string&)> minorHeading;
+
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 #endif

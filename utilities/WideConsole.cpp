@@ -34,24 +34,24 @@ protected:
             return 0;
         }
         const char_type* const end = characters + count;
-        const char_type* next = characters;
-        while (next != end) {
+        const char_type* unsent = characters;
+        while (unsent != end) {
             char bytes[256];
-            const char_type* converted = next;
+            const char_type* unconverted = unsent;
             char* bytesEnd = bytes;
-            const auto result =
-                codecvt_->out(state_, next, end, converted, bytes, bytes + sizeof bytes, bytesEnd);
+            const auto result = codecvt_->out(
+                state_, unsent, end, unconverted, bytes, bytes + sizeof bytes, bytesEnd);
             const std::streamsize byteCount = bytesEnd - bytes;
             if (target->sputn(bytes, byteCount) != byteCount) {
                 break;
             }
-            next = converted;
+            unsent = unconverted;
             if (result == std::codecvt_base::error || result == std::codecvt_base::noconv ||
                 byteCount == 0) {
                 break;
             }
         }
-        return next - characters;
+        return unsent - characters;
     }
 
     int sync() override
@@ -73,14 +73,7 @@ private:
 // back first.
 class WideConsoleRoute {
 public:
-    // The buffer converts by the locale std::wcout has now, which may have
-    // been imbued before this first write; putting a buffer under a stream
-    // does not hand it the stream's locale.
-    WideConsoleRoute()
-    {
-        buffer_.pubimbue(std::wcout.getloc());
-        previous_ = std::wcout.rdbuf(&buffer_);
-    }
+    WideConsoleRoute() : previous_(putUnderWcout(buffer_)) {}
     ~WideConsoleRoute()
     {
         if (std::wcout.rdbuf() == &buffer_) {
@@ -91,15 +84,25 @@ public:
     WideConsoleRoute& operator=(const WideConsoleRoute&) = delete;
 
 private:
+    // Gives the buffer the locale std::wcout has now, which may have been
+    // imbued before this first write (putting a buffer under a stream does
+    // not hand it the stream's locale), then puts it there. Returns the
+    // buffer it replaced.
+    static std::wstreambuf* putUnderWcout(NarrowingBuffer& buffer)
+    {
+        buffer.pubimbue(std::wcout.getloc());
+        return std::wcout.rdbuf(&buffer);
+    }
+
     NarrowingBuffer buffer_;
-    std::wstreambuf* previous_ = nullptr;
+    std::wstreambuf* previous_;
 };
 
 }  // namespace
 
 std::wostream& wideConsole()
 {
-    static WideConsoleRoute route;  // GCOVR_EXCL_BR_LINE: the guard's other ways need a race
+    static const WideConsoleRoute route;  // GCOVR_EXCL_BR_LINE: the guard's other ways need a race
     return std::wcout;
 }
 

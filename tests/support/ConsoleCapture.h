@@ -28,6 +28,8 @@ public:
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
     std::string written() const { return captured_.str(); }
+    // Through the capture, which puts std::cout back when it ends.
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
     void sendTo(std::streambuf* buffer) { std::cout.rdbuf(buffer); }
 
 private:
@@ -39,7 +41,7 @@ private:
 // A buffer that takes no character.
 class RefusingBuffer : public std::streambuf {
 protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
+    int_type overflow(int_type /*character*/) override { return traits_type::eof(); }
 };
 
 #endif

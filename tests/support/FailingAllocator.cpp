@@ -139,12 +139,12 @@ void operator delete[](void* block) noexcept
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept
+void operator delete(void* block, std::size_t /*size*/) noexcept
 {
     std::free(block);
 }
 
-void operator delete[](void* block, std::size_t) noexcept
+void operator delete[](void* block, std::size_t /*size*/) noexcept
 {
     std::free(block);
 }

@@ -106,7 +106,7 @@ void collect(int outputPipe, int errorPipe, ProgramOutcome& outcome)
 
 }  // namespace
 
-bool outputSetupExists(OutputSetup)
+bool outputSetupExists(OutputSetup /*output*/)
 {
     return true;
 }

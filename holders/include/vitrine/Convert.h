@@ -19,6 +19,8 @@
 namespace vitrine::detail {
 
 struct FreeDeleter {
+    // The demangler hands back a buffer from malloc.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory,cppcoreguidelines-no-malloc)
     void operator()(char* buffer) const noexcept { std::free(buffer); }
 };
 

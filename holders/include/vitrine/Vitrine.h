@@ -6,16 +6,18 @@
 #include <istream>
 #include <ostream>
 
+// The empty destructor is declared on purpose, which leaves copies alone:
 template <typename T>
-class Vitrine {
+class Vitrine {  // NOLINT(cppcoreguidelines-special-member-functions)
 public:
     Vitrine() : value_() {}
 
     // Not explicit: a T converts to a holder wherever a holder is expected.
+    // NOLINTNEXTLINE(modernize-pass-by-value): read-only arguments come by reference to const
     Vitrine(const T& initial) : value_(initial) {}
 
     // Declared, so a holder has no move operations: it is always copied.
-    ~Vitrine() {}
+    ~Vitrine() {}  // NOLINT(modernize-use-equals-default): declared, so copied
 
     // The one accessor, for reading and writing alike.
     T& value() { return value_; }
