@@ -17,8 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static, so the programs need no mingw-w64 DLLs (libstdc++, winpthread) beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Wine's own diagnostics would mix with what the programs write to standard error.
+# Programs run under Wine through wine-run, which keeps Wine's own diagnostics
+# out of what they write and retries a start that Wine itself fails.
 find_program(VITRINE_WINE wine)
 if(VITRINE_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all ${VITRINE_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${VITRINE_WINE})
 endif()
