@@ -93,12 +93,16 @@ TEST(WideConsoleRoute, APartlyRefusedWriteFailsAfterTheBytesTaken)
     EXPECT_TRUE(std::wcout.bad());
 }
 
-TEST(WideConsoleRoute, WithNoNarrowBufferWideWritesAndFlushesFail)
+TEST(WideConsoleRoute, WithNoNarrowBufferWritesOfAnyLengthAndFlushesFail)
 {
     ConsoleCapture console;
     console.sendTo(nullptr);
 
     wideConsole() << L"lost";
+    EXPECT_TRUE(std::wcout.bad());
+
+    std::wcout.clear();
+    wideConsole().put(L'x');
     EXPECT_TRUE(std::wcout.bad());
 
     std::wcout.clear();
