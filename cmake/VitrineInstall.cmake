@@ -1,7 +1,11 @@
-# What `cmake --install` puts under the prefix: the headers, the CMake package
-# and pkg-config file that find them, and the license (components "library"
-# and "license"); where the demo is built, the program, its manual page, the
-# license and the changelog (component "demo").
+# What `cmake --install` puts under the prefix, as any CMake project does:
+# the headers and the CMake package (component "library"), the pkg-config
+# file ("pkgconfig") and the license ("license"); where the demo is built, the
+# program ("demo") and its manual page ("manual"). A Windows build installs,
+# in place of the pkg-config file, the license and the manual page, what a
+# Windows user opens: LICENSE.txt and README.txt ("windows-documents"). What
+# only the Debian packages need (copyright, changelog, gzipped manual page)
+# is in components of their own that a plain install leaves out.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -34,53 +38,35 @@ install(FILES
     DESTINATION ${VITRINE_PACKAGE_DIR}
     COMPONENT library)
 
-configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig
-    COMPONENT library)
+if(NOT WIN32)
+    configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig
+        COMPONENT pkgconfig)
+endif()
 
-# The license, under the name Debian gives it. The Debian packages, made from
-# the library and demo components alone, hold it in folders of their own names.
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine RENAME copyright
-    COMPONENT license)
+# The manual page, with the project's version in it.
+if(NOT WIN32)
+    configure_file(driver/vitrine-demo.1.in ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1 @ONLY)
+endif()
 
-# gzip-compressed copies, made at configure time, of the files installed that
-# way. gzip -n records no time stamp, so the packages come out the same each time.
-find_program(VITRINE_GZIP gzip)
-function(vitrine_compress source output)
-    get_filename_component(name ${output} NAME_WLE)
-    set(plain ${PROJECT_BINARY_DIR}/docs/${name})
-    configure_file(${source} ${plain} @ONLY)
-    if(VITRINE_GZIP)
-        execute_process(COMMAND ${VITRINE_GZIP} -9 -n -c ${plain}
-            OUTPUT_FILE ${PROJECT_BINARY_DIR}/docs/${output}
-            COMMAND_ERROR_IS_FATAL ANY)
-    else()
-        file(ARCHIVE_CREATE OUTPUT ${PROJECT_BINARY_DIR}/docs/${output} PATHS ${plain}
-            FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
-    endif()
-endfunction()
-
-vitrine_compress(cmake/changelog.in changelog.gz)
-
-# A Debian package's documents, where Debian looks for them: the license as
-# copyright and the changelog, in a folder named after the package. Further
-# arguments go to install(), such as EXCLUDE_FROM_ALL.
-function(vitrine_install_package_documents package component)
-    set(destination ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
-    install(FILES LICENSE DESTINATION ${destination} RENAME copyright COMPONENT ${component} ${ARGN})
-    install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${destination}
-        COMPONENT ${component} ${ARGN})
-endfunction()
-
-# Only a component's own install, as cpack makes, puts the library's there.
-vitrine_install_package_documents(libvitrine-dev library EXCLUDE_FROM_ALL)
+if(WIN32)
+    # A Windows zip's documents, with Windows line ends.
+    configure_file(LICENSE ${PROJECT_BINARY_DIR}/docs/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(cmake/windows-readme.txt ${PROJECT_BINARY_DIR}/docs/README.txt @ONLY
+        NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/docs/LICENSE.txt ${PROJECT_BINARY_DIR}/docs/README.txt
+        DESTINATION . COMPONENT windows-documents)
+else()
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine COMPONENT license)
+    include(VitrineDebianFiles)
+endif()
 
 if(NOT VITRINE_BUILD_DEMO)
     return()
 endif()
 
 install(TARGETS vitrine-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
-vitrine_compress(driver/vitrine-demo.1 vitrine-demo.1.gz)
-install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-    COMPONENT demo)
-vitrine_install_package_documents(vitrine-demo demo)
+if(NOT WIN32)
+    install(FILES ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT manual)
+endif()

@@ -17,12 +17,22 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VitrineCPackOptions.cmak
 set(CPACK_PACKAGE_FILE_NAME vitrine-demo-${PROJECT_VERSION}-Linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 
-# The .deb packages, one for each install component.
+# The .deb packages, one for each group of install components: a package's
+# plain files and its Debian ones. VitrineCPackOptions.cmake says which
+# components each generator takes.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL library)
+set(CPACK_COMPONENT_LIBRARY_GROUP library)
+set(CPACK_COMPONENT_PKGCONFIG_GROUP library)
+set(CPACK_COMPONENT_DEBIAN_LIBRARY_GROUP library)
+set(CPACK_COMPONENT_DEMO_GROUP demo)
+set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
+set(CPACK_VITRINE_DEBIAN_COMPONENTS library pkgconfig debian_library)
+set(CPACK_VITRINE_ARCHIVE_COMPONENTS library pkgconfig license)
 if(VITRINE_BUILD_DEMO)
-    list(APPEND CPACK_COMPONENTS_ALL demo)
+    list(APPEND CPACK_VITRINE_DEBIAN_COMPONENTS demo debian_demo)
+    list(APPEND CPACK_VITRINE_ARCHIVE_COMPONENTS demo manual)
 endif()
+set(CPACK_COMPONENTS_ALL ${CPACK_VITRINE_ARCHIVE_COMPONENTS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 

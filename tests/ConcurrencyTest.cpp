@@ -24,29 +24,34 @@ constexpr int roundsPerThread = 2000;
 int mismatchesOfOneThread(int threadIndex)
 {
     int mismatches = 0;
+    const auto expect = [&mismatches](bool matches) {
+        if (!matches) {
+            ++mismatches;
+        }
+    };
     for (int round = 0; round < roundsPerThread; ++round) {
         const int number = threadIndex * roundsPerThread + round;
         Vitrine<int> numberHolder(number);
         const Vitrine<int> numberCopy(numberHolder);
         const std::string numberText = Convert<Vitrine<int>>::toString(numberHolder);
-        mismatches += numberText != std::to_string(number);
-        mismatches += Convert<Vitrine<int>>::fromString(numberText).value() != number;
-        mismatches += Convert<Vitrine<int>>::typeName(numberCopy) != "Vitrine<int>";
+        expect(numberText == std::to_string(number));
+        expect(Convert<Vitrine<int>>::fromString(numberText).value() == number);
+        expect(Convert<Vitrine<int>>::typeName(numberCopy) == "Vitrine<int>");
 
         Vitrine<double> fractionHolder(number + 0.5);
         std::ostringstream fractionWritten;
         fractionWritten << number + 0.5;
         const std::string fractionText = Convert<Vitrine<double>>::toString(fractionHolder);
-        mismatches += fractionText != fractionWritten.str();
+        expect(fractionText == fractionWritten.str());
         Vitrine<double> fractionRebuilt = Convert<Vitrine<double>>::fromString(fractionText);
-        mismatches += Convert<Vitrine<double>>::toString(fractionRebuilt) != fractionText;
+        expect(Convert<Vitrine<double>>::toString(fractionRebuilt) == fractionText);
 
         const std::string word = "thread" + std::to_string(threadIndex);
-        Vitrine<Widget> widgetHolder{Widget(word)};
+        const Vitrine<Widget> widgetHolder{Widget(word)};
         Vitrine<Widget> widgetCopy(widgetHolder);
         const std::string widgetText = Convert<Vitrine<Widget>>::toString(widgetCopy);
-        mismatches += widgetText != word;
-        mismatches += Convert<Vitrine<Widget>>::fromString(widgetText).value().text() != word + " ";
+        expect(widgetText == word);
+        expect(Convert<Vitrine<Widget>>::fromString(widgetText).value().text() == word + " ");
     }
     return mismatches;
 }

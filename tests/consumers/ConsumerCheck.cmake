@@ -13,10 +13,14 @@
 # Expects: WAY, SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, CONFIG,
 # DEMO_INSTALLED, BARE_INCLUDES, TOOLCHAIN_FILE, CXX_COMPILER,
 # CXX_COMPILER_TARGET, CXX_FLAGS, EXE_LINKER_FLAGS,
-# EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG (the last ones may be empty).
+# EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG, MODE (the last ones may be empty).
+# MODE names what CXX_FLAGS turns off (no-exceptions, no-rtti); without
+# run-time type information the consumer writes no type name.
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
 # unpacked .deb, say); find_package and pkg-config then use it as it is, and
 # what else it holds is the packages' business.
+# VITRINE_DIR, if given, is where find_package is told the package is, as
+# -DVitrine_DIR, instead of a prefix to search.
 # FetchContent-URL: the consumer takes the source archive SOURCE_ARCHIVE,
 # checked against its SOURCE_ARCHIVE_SHA256, instead of SOURCE_DIR.
 
@@ -43,19 +47,23 @@ function(expect_files directory)
 endfunction()
 
 set(consumer_dir ${CMAKE_CURRENT_LIST_DIR}/project)
+# A plain install, as any CMake project's: on Windows with the documents a
+# Windows user opens, elsewhere with the pkg-config file, the license and the
+# manual page where such systems keep them.
 set(library_files
     include/vitrine/Vitrine.h
     include/vitrine/Convert.h
+    include/vitrine/detail/Streamable.h
     share/cmake/Vitrine/VitrineConfig.cmake
     share/cmake/Vitrine/VitrineConfigVersion.cmake
-    share/cmake/Vitrine/VitrineTargets.cmake
-    share/pkgconfig/vitrine.pc
-    share/doc/vitrine/copyright)
-set(demo_files
-    bin/vitrine-demo${EXECUTABLE_SUFFIX}
-    share/man/man1/vitrine-demo.1.gz
-    share/doc/vitrine-demo/changelog.gz
-    share/doc/vitrine-demo/copyright)
+    share/cmake/Vitrine/VitrineTargets.cmake)
+set(demo_files bin/vitrine-demo${EXECUTABLE_SUFFIX})
+if(EXECUTABLE_SUFFIX STREQUAL ".exe")
+    list(APPEND library_files LICENSE.txt README.txt)
+else()
+    list(APPEND library_files share/pkgconfig/vitrine.pc share/doc/vitrine/LICENSE)
+    list(APPEND demo_files share/man/man1/vitrine-demo.1)
+endif()
 if(INSTALLED_PREFIX)
     set(prefix ${INSTALLED_PREFIX})
 else()
@@ -110,9 +118,16 @@ else()
     if(EXE_LINKER_FLAGS)
         list(APPEND flag_options "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
     endif()
+    set(package_option -DCMAKE_PREFIX_PATH=${prefix})
+    if(VITRINE_DIR)
+        set(package_option -DVitrine_DIR=${VITRINE_DIR})
+    endif()
     if(TOOLCHAIN_FILE)
+        set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
         # A cross toolchain finds packages only below its root paths.
-        set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_FIND_ROOT_PATH=${prefix})
+        if(NOT VITRINE_DIR)
+            list(APPEND toolchain_option -DCMAKE_FIND_ROOT_PATH=${prefix})
+        endif()
     endif()
     run_step("consumer configure" ${CMAKE_COMMAND}
         -S ${consumer_dir} -B ${WORK_DIR}/consumer -G ${GENERATOR}
@@ -120,7 +135,7 @@ else()
         -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
         ${flag_options}
         -DCMAKE_BUILD_TYPE=${CONFIG}
-        -DCMAKE_PREFIX_PATH=${prefix}
+        ${package_option}
         -DCONSUME=${WAY}
         -DBARE_INCLUDES=${BARE_INCLUDES}
         -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
@@ -149,6 +164,10 @@ endif()
 
 run_step("consumer run" ${EMULATOR} ${consumer})
 string(REPLACE "\r\n" "\n" consumer_output "${step_output}")
-if(NOT consumer_output STREQUAL "Vitrine<int> 42\n")
+set(expected_output "Vitrine<int> 42\n")
+if(MODE STREQUAL "no-rtti")
+    set(expected_output "42\n")
+endif()
+if(NOT consumer_output STREQUAL expected_output)
     message(FATAL_ERROR "the consumer wrote:\n${step_output}")
 endif()

@@ -9,14 +9,28 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
+
+#include <vitrine/detail/Streamable.h>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
 #endif
 
 namespace vitrine::detail {
+
+// Throws std::bad_alloc; where exceptions are off, ends the program as an
+// uncaught exception would.
+[[noreturn]] inline void reportExhaustedMemory()
+{
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
+    throw std::bad_alloc();
+#else
+    std::abort();
+#endif
+}
 
 struct FreeDeleter {
     // The demangler hands back a buffer from malloc.
@@ -35,7 +49,7 @@ inline std::string readableName(const std::type_info& type)
     const std::unique_ptr<char, FreeDeleter> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status));
     if (status == outOfMemory) {
-        throw std::bad_alloc();
+        reportExhaustedMemory();
     }
     if (status == 0 && demangled) {  // GCOVR_EXCL_BR_LINE: every name typeid gives is read here
         return demangled.get();
@@ -61,18 +75,31 @@ class Convert {
 public:
     Convert() = delete;
 
-    // Depends on T alone; the argument is not looked at.
+    // Depends on T alone; the argument is not looked at. Needs run-time type
+    // information: without it (-fno-rtti), a call is one error that says so.
     static std::string typeName(const T& /*described*/)
     {
+#if defined(__cpp_rtti) || defined(_CPPRTTI)
         return vitrine::detail::readableName(typeid(T));
+#else
+        static_assert(vitrine::detail::dependentFalse<T>,
+                      "Convert<T>::typeName needs run-time type information, which this build "
+                      "turns off (-fno-rtti)");
+        return {};
+#endif
     }
 
     // Throws what the insertion or the stream throws.
     static std::string toString(T& value)
     {
+        static_assert(vitrine::detail::IsInsertable<T>::value,
+                      "Convert<T>::toString writes T through its insertion operator, and this T "
+                      "has none: declare std::ostream& operator<<(std::ostream&, T&)");
         std::ostringstream out;
         vitrine::detail::passErrorsThrough(out);
-        out << value;
+        if constexpr (vitrine::detail::IsInsertable<T>::value) {
+            out << value;
+        }
         // Moves the text out where the library has C++20's rvalue str(),
         // copies it where it has only the const one.
         return std::move(out).str();
@@ -82,11 +109,22 @@ public:
     // extraction left it. Throws what the extraction or the stream throws.
     static T fromString(const std::string& text)
     {
-        std::istringstream in(text);
-        vitrine::detail::passErrorsThrough(in);
-        T value{};
-        in >> value;
-        return value;
+        static_assert(std::is_default_constructible<T>::value,
+                      "Convert<T>::fromString starts from a default-constructed T, and this T "
+                      "has no default constructor");
+        static_assert(vitrine::detail::IsExtractable<T>::value,
+                      "Convert<T>::fromString reads T through its extraction operator, and this T "
+                      "has none: declare std::istream& operator>>(std::istream&, T&)");
+        if constexpr (std::is_default_constructible<T>::value &&
+                      vitrine::detail::IsExtractable<T>::value) {
+            std::istringstream in(text);
+            vitrine::detail::passErrorsThrough(in);
+            T value{};
+            in >> value;
+            return value;
+        } else {
+            std::abort();  // Never compiled: the assertions above have failed.
+        }
     }
 };
 

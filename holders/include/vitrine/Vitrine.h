@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include <vitrine/detail/Streamable.h>
+
 // The empty destructor is declared on purpose, which leaves copies alone:
 template <typename T>
 class Vitrine {  // NOLINT(cppcoreguidelines-special-member-functions)
@@ -26,16 +28,30 @@ private:
     T value_;
 };
 
+// Declared for every T; used with a T that has no such operator of its own,
+// each is one error that says so.
 template <typename T>
 std::ostream& operator<<(std::ostream& out, Vitrine<T>& holder)
 {
-    return out << holder.value();
+    static_assert(vitrine::detail::IsInsertable<T>::value,
+                  "Vitrine<T> is written through T's own insertion operator, and this T has "
+                  "none: declare std::ostream& operator<<(std::ostream&, T&)");
+    if constexpr (vitrine::detail::IsInsertable<T>::value) {
+        out << holder.value();
+    }
+    return out;
 }
 
 template <typename T>
 std::istream& operator>>(std::istream& in, Vitrine<T>& holder)
 {
-    return in >> holder.value();
+    static_assert(vitrine::detail::IsExtractable<T>::value,
+                  "Vitrine<T> is read through T's own extraction operator, and this T has "
+                  "none: declare std::istream& operator>>(std::istream&, T&)");
+    if constexpr (vitrine::detail::IsExtractable<T>::value) {
+        in >> holder.value();
+    }
+    return in;
 }
 
 #endif

@@ -1,6 +1,7 @@
 // Uses the holders as a consumer's code does, beside a header of its own that
 // has the same name as one of theirs. Where the holders were built to offer
 // their bare header names too, it checks that those reach the holders instead.
+// Built without run-time type information, it writes no type name.
 
 #include <iostream>
 
@@ -19,5 +20,8 @@ int main()
     Vitrine<int> holder(42);
     Vitrine<int> rebuilt =
         Convert<Vitrine<int>>::fromString(Convert<Vitrine<int>>::toString(holder));
-    std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ' << rebuilt << '\n';
+#if defined(__cpp_rtti) || defined(_CPPRTTI)
+    std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ';
+#endif
+    std::cout << rebuilt << '\n';
 }

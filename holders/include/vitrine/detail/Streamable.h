@@ -1,0 +1,41 @@
+// Whether a type has the stream operators and the default constructor that
+// the holders and the conversions ask of it, so that a type without them is
+// told so in one error of the library's own.
+#ifndef VITRINE_HOLDERS_DETAIL_STREAMABLE_H
+#define VITRINE_HOLDERS_DETAIL_STREAMABLE_H
+
+#include <istream>
+#include <ostream>
+#include <type_traits>
+#include <utility>
+
+namespace vitrine::detail {
+
+// True where `std::ostream& << T&` names an operator.
+template <typename T, typename = void>
+struct IsInsertable : std::false_type {
+};
+
+template <typename T>
+struct IsInsertable<T, std::void_t<decltype(std::declval<std::ostream&>() << std::declval<T&>())>>
+    : std::true_type {
+};
+
+// True where `std::istream& >> T&` names an operator.
+template <typename T, typename = void>
+struct IsExtractable : std::false_type {
+};
+
+template <typename T>
+struct IsExtractable<T, std::void_t<decltype(std::declval<std::istream&>() >> std::declval<T&>())>>
+    : std::true_type {
+};
+
+// False for every T, for a static_assert that must fail only where a
+// template is instantiated.
+template <typename T>
+constexpr bool dependentFalse = false;
+
+}  // namespace vitrine::detail
+
+#endif
