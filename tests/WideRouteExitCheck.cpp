@@ -17,6 +17,7 @@ namespace {
 // What the exit handler checks: set in main, read after it returns.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::wstringbuf replacement;
+std::wstreambuf* wcoutsOwnBuffer = nullptr;
 std::wstreambuf* bufferExpectedAtExit = nullptr;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -26,6 +27,8 @@ void checkWcoutsBufferAtExit()
         std::fputs("std::wcout does not have the buffer it should have at exit\n", stderr);
         std::_Exit(1);
     }
+    // The replacement is destroyed before the standard streams' last flush.
+    std::wcout.rdbuf(wcoutsOwnBuffer);
 }
 
 }  // namespace
@@ -33,7 +36,7 @@ void checkWcoutsBufferAtExit()
 int main(int argumentCount, char** arguments)
 {
     const bool replaced = argumentCount > 1 && std::strcmp(arguments[1], "replaced") == 0;
-    std::wstreambuf* const wcoutsOwnBuffer = std::wcout.rdbuf();
+    wcoutsOwnBuffer = std::wcout.rdbuf();
     bufferExpectedAtExit = replaced ? &replacement : wcoutsOwnBuffer;
     // Registered before the route is made, so it runs after the route is destroyed.
     std::atexit(checkWcoutsBufferAtExit);
