@@ -28,7 +28,7 @@ namespace vitrine::detail {
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
     throw std::bad_alloc();
 #else
-    std::abort();
+    std::abort();  // GCOVR_EXCL_LINE: only without exceptions, where no test exhausts memory
 #endif
 }
 
