@@ -55,5 +55,5 @@ set(CPACK_DEBIAN_DEMO_DESCRIPTION
     "console demonstration of the Vitrine and Convert C++ templates
 vitrine-demo puts an int, a double and a sample class into Vitrine holders,
 and shows each holder's type name and value, turned into text by Convert and
-back. It writes a fixed transcript of 31 lines to standard output.")
+back. It writes the same transcript to standard output on every run.")
 include(CPack)
