@@ -1,6 +1,5 @@
 #include "Widget.h"
 
-// NOLINTNEXTLINE(modernize-pass-by-value): read-only arguments come by reference to const
 Widget::Widget(const std::string& text) : text_(text) {}
 
 std::string& Widget::text()

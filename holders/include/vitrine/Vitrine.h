@@ -15,7 +15,6 @@ public:
     Vitrine() : value_() {}
 
     // Not explicit: a T converts to a holder wherever a holder is expected.
-    // NOLINTNEXTLINE(modernize-pass-by-value): read-only arguments come by reference to const
     Vitrine(const T& initial) : value_(initial) {}
 
     // Declared, so a holder has no move operations: it is always copied.
