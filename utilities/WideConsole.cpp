@@ -102,7 +102,7 @@ private:
 
 std::wostream& wideConsole()
 {
-    static const WideConsoleRoute route;  // GCOVR_EXCL_BR_LINE: the guard's other ways need a race
+    static const WideConsoleRoute route;
     return std::wcout;
 }
 

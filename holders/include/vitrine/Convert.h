@@ -28,7 +28,7 @@ namespace vitrine::detail {
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
     throw std::bad_alloc();
 #else
-    std::abort();  // GCOVR_EXCL_LINE: only without exceptions, where no test exhausts memory
+    std::abort();
 #endif
 }
 
@@ -51,11 +51,11 @@ inline std::string readableName(const std::type_info& type)
     if (status == outOfMemory) {
         reportExhaustedMemory();
     }
-    if (status == 0 && demangled) {  // GCOVR_EXCL_BR_LINE: every name typeid gives is read here
+    if (status == 0 && demangled) {
         return demangled.get();
     }
 #endif
-    return type.name();  // GCOVR_EXCL_LINE: where a demangler is at hand, it reads every name
+    return type.name();
 }
 
 // Makes the stream's operations let an exception from within, such as an
