@@ -11,6 +11,7 @@ include(CMakePackageConfigHelpers)
 
 # Where the bare header names were asked for, the installed package offers them too.
 set(VITRINE_INSTALL_INCLUDE_DIRS ${CMAKE_INSTALL_INCLUDEDIR})
+set(VITRINE_PKGCONFIG_DIR ${CMAKE_INSTALL_DATADIR}/pkgconfig)
 set(VITRINE_PC_CFLAGS "-I\${includedir}")
 if(VITRINE_BARE_INCLUDES)
     list(APPEND VITRINE_INSTALL_INCLUDE_DIRS ${CMAKE_INSTALL_INCLUDEDIR}/vitrine)
@@ -38,9 +39,24 @@ install(FILES
     DESTINATION ${VITRINE_PACKAGE_DIR}
     COMPONENT library)
 
+# The pkg-config file finds the prefix from its own folder, so that the
+# install can be moved; where that folder is absolute, the prefix is the one
+# configured. An absolute include folder is written as it is.
 if(NOT WIN32)
+    if(IS_ABSOLUTE "${VITRINE_PKGCONFIG_DIR}")
+        set(VITRINE_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+    else()
+        file(RELATIVE_PATH VITRINE_PC_UP_TO_PREFIX /${VITRINE_PKGCONFIG_DIR} /)
+        string(REGEX REPLACE "/$" "" VITRINE_PC_UP_TO_PREFIX ${VITRINE_PC_UP_TO_PREFIX})
+        set(VITRINE_PC_PREFIX "\${pcfiledir}/${VITRINE_PC_UP_TO_PREFIX}")
+    endif()
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+        set(VITRINE_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+    else()
+        set(VITRINE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+    endif()
     configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig
+    install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${VITRINE_PKGCONFIG_DIR}
         COMPONENT pkgconfig)
 endif()
 
