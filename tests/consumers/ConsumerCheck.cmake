@@ -1,9 +1,10 @@
 # Builds and runs the consumer in project/, which takes in the holders the way
 # WAY says, and checks what that gave it.
 #
-# find_package and pkg-config: the build is installed into a fresh prefix
-# first, which must then hold exactly the files of the library and, where
-# DEMO_INSTALLED is true, of the demo.
+# find_package: the build's component "library" is installed into a fresh
+# prefix first, which must then hold exactly its files, the license among them.
+# pkg-config: the whole build is, and the prefix must hold exactly the files
+# of the library and, where DEMO_INSTALLED is true, of the demo.
 # add_subdirectory and FetchContent: the consumer must get only Vitrine::holders,
 # none of the project's tests and nothing to install of it.
 # export: as add_subdirectory, but the consumer turns VITRINE_INSTALL on and
@@ -55,8 +56,9 @@ endfunction()
 set(consumer_dir ${CMAKE_CURRENT_LIST_DIR}/project)
 # A plain install, as any CMake project's: on Windows with the documents a
 # Windows user opens, elsewhere with the pkg-config file, the license and the
-# manual page where such systems keep them.
-set(library_files
+# manual page where such systems keep them. The component "library" alone,
+# all that find_package needs, holds the license too.
+set(library_component_files
     include/vitrine/Vitrine.h
     include/vitrine/Convert.h
     include/vitrine/detail/Streamable.h
@@ -69,9 +71,11 @@ if(EXECUTABLE_SUFFIX STREQUAL ".exe")
     set(windows ON)
 endif()
 if(windows)
-    list(APPEND library_files LICENSE.txt README.txt)
+    list(APPEND library_component_files LICENSE.txt)
+    set(library_files ${library_component_files} README.txt)
 else()
-    list(APPEND library_files share/pkgconfig/vitrine.pc share/doc/vitrine/LICENSE)
+    list(APPEND library_component_files share/doc/vitrine/LICENSE)
+    set(library_files ${library_component_files} share/pkgconfig/vitrine.pc)
     list(APPEND demo_files share/man/man1/vitrine-demo.1)
 endif()
 if(INSTALLED_PREFIX)
@@ -98,8 +102,13 @@ if(TOOLCHAIN_FILE)
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-# A LAYOUT's install is made below, from a build of its own.
-if((WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config") AND NOT INSTALLED_PREFIX AND NOT LAYOUT)
+# find_package takes the component "library" alone; pkg-config the whole
+# install. A LAYOUT's install is made below, from a build of its own.
+if(WAY STREQUAL "find_package" AND NOT INSTALLED_PREFIX)
+    run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
+        --component library)
+    expect_files(${prefix} ${library_component_files})
+elseif(WAY STREQUAL "pkg-config" AND NOT INSTALLED_PREFIX AND NOT LAYOUT)
     run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
     if(DEMO_INSTALLED)
         expect_files(${prefix} ${library_files} ${demo_files})
