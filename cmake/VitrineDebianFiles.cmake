@@ -1,7 +1,8 @@
 # What only the Debian packages hold, in components that a plain install
 # leaves out (EXCLUDE_FROM_ALL) and cpack adds to each package: the license as
-# copyright and the changelog, in a folder named after the package, and the
-# gzipped manual page.
+# copyright and the changelog, in a folder named after the package, the
+# gzipped manual page, and the library's files again, without the plain
+# install's copy of the license, which Debian's copyright file replaces.
 
 # gzip-compressed copies, made at configure time. gzip -n records no time
 # stamp, so the packages come out the same each time.
@@ -31,6 +32,7 @@ function(vitrine_install_package_documents package component)
         COMPONENT debian_${component} EXCLUDE_FROM_ALL)
 endfunction()
 
+vitrine_install_library(debian_library EXCLUDE_FROM_ALL)
 vitrine_install_package_documents(libvitrine-dev library)
 if(VITRINE_BUILD_DEMO)
     vitrine_install_package_documents(vitrine-demo demo)

@@ -1,16 +1,18 @@
 # What `cmake --install` puts under the prefix, as any CMake project does:
-# the headers and the CMake package (component "library"), the pkg-config
-# file ("pkgconfig") and the license ("license"); where the demo is built, the
-# program ("demo") and its manual page ("manual"). A Windows build installs,
-# in place of the pkg-config file, the license and the manual page, what a
-# Windows user opens: LICENSE.txt and README.txt ("windows-documents"). What
-# only the Debian packages need (copyright, changelog, gzipped manual page)
-# is in components of their own that a plain install leaves out.
+# the headers, the CMake package and the license (component "library"), the
+# pkg-config file ("pkgconfig"); where the demo is built, the program ("demo")
+# and its manual page ("manual"). A Windows build installs the license as
+# LICENSE.txt, with Windows line ends, and in place of the pkg-config file and
+# the manual page what a Windows user opens, README.txt ("windows-documents").
+# What only the Debian packages need (the library's files with the license as
+# copyright, changelog, gzipped manual page) is in components of their own
+# that a plain install leaves out.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # Where the bare header names were asked for, the installed package offers them too.
 set(VITRINE_INSTALL_INCLUDE_DIRS ${CMAKE_INSTALL_INCLUDEDIR})
+set(VITRINE_PKGCONFIG_DIR ${CMAKE_INSTALL_DATADIR}/pkgconfig)
 set(VITRINE_PC_CFLAGS "-I\${includedir}")
 if(VITRINE_BARE_INCLUDES)
     list(APPEND VITRINE_INSTALL_INCLUDE_DIRS ${CMAKE_INSTALL_INCLUDEDIR}/vitrine)
@@ -19,28 +21,56 @@ endif()
 
 install(TARGETS vitrine_holders EXPORT VitrineTargets
     INCLUDES DESTINATION ${VITRINE_INSTALL_INCLUDE_DIRS})
-install(DIRECTORY holders/include/vitrine DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    COMPONENT library)
 
 # Header-only, so the package is the same for every architecture.
 set(VITRINE_PACKAGE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/Vitrine)
-install(EXPORT VitrineTargets NAMESPACE Vitrine:: DESTINATION ${VITRINE_PACKAGE_DIR}
-    COMPONENT library)
 configure_package_config_file(cmake/VitrineConfig.cmake.in
     ${PROJECT_BINARY_DIR}/VitrineConfig.cmake
     INSTALL_DESTINATION ${VITRINE_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmake
     COMPATIBILITY SameMajorVersion
     ARCH_INDEPENDENT)
-install(FILES
-    ${PROJECT_BINARY_DIR}/VitrineConfig.cmake
-    ${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmake
-    DESTINATION ${VITRINE_PACKAGE_DIR}
-    COMPONENT library)
 
+# vitrine_install_library(COMPONENT [EXCLUDE_FROM_ALL]): the headers and the
+# CMake package, in COMPONENT; each install of them adds its own form of the license.
+function(vitrine_install_library component)
+    install(DIRECTORY holders/include/vitrine DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        COMPONENT ${component} ${ARGN})
+    install(EXPORT VitrineTargets NAMESPACE Vitrine:: DESTINATION ${VITRINE_PACKAGE_DIR}
+        COMPONENT ${component} ${ARGN})
+    install(FILES
+        ${PROJECT_BINARY_DIR}/VitrineConfig.cmake
+        ${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmake
+        DESTINATION ${VITRINE_PACKAGE_DIR}
+        COMPONENT ${component} ${ARGN})
+endfunction()
+
+vitrine_install_library(library)
+if(WIN32)
+    configure_file(LICENSE ${PROJECT_BINARY_DIR}/docs/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/docs/LICENSE.txt DESTINATION . COMPONENT library)
+else()
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine COMPONENT library)
+endif()
+
+# The pkg-config file finds the prefix from its own folder, so that the
+# install can be moved; where that folder is absolute, the prefix is the one
+# configured. An absolute include folder is written as it is.
 if(NOT WIN32)
+    if(IS_ABSOLUTE "${VITRINE_PKGCONFIG_DIR}")
+        set(VITRINE_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+    else()
+        file(RELATIVE_PATH VITRINE_PC_UP_TO_PREFIX /${VITRINE_PKGCONFIG_DIR} /)
+        string(REGEX REPLACE "/$" "" VITRINE_PC_UP_TO_PREFIX ${VITRINE_PC_UP_TO_PREFIX})
+        set(VITRINE_PC_PREFIX "\${pcfiledir}/${VITRINE_PC_UP_TO_PREFIX}")
+    endif()
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+        set(VITRINE_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+    else()
+        set(VITRINE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+    endif()
     configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${CMAKE_INSTALL_DATADIR}/pkgconfig
+    install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${VITRINE_PKGCONFIG_DIR}
         COMPONENT pkgconfig)
 endif()
 
@@ -50,14 +80,12 @@ if(NOT WIN32)
 endif()
 
 if(WIN32)
-    # A Windows zip's documents, with Windows line ends.
-    configure_file(LICENSE ${PROJECT_BINARY_DIR}/docs/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+    # A Windows zip's readme, with Windows line ends.
     configure_file(cmake/windows-readme.txt ${PROJECT_BINARY_DIR}/docs/README.txt @ONLY
         NEWLINE_STYLE CRLF)
-    install(FILES ${PROJECT_BINARY_DIR}/docs/LICENSE.txt ${PROJECT_BINARY_DIR}/docs/README.txt
-        DESTINATION . COMPONENT windows-documents)
-else()
-    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine COMPONENT license)
+    install(FILES ${PROJECT_BINARY_DIR}/docs/README.txt DESTINATION . COMPONENT windows-documents)
+elseif(PROJECT_IS_TOP_LEVEL)
+    # Packages are the top-level project's alone.
     include(VitrineDebianFiles)
 endif()
 

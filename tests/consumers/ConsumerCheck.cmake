@@ -1,9 +1,10 @@
 # Builds and runs the consumer in project/, which takes in the holders the way
 # WAY says, and checks what that gave it.
 #
-# find_package and pkg-config: the build is installed into a fresh prefix
-# first, which must then hold exactly the files of the library and, where
-# DEMO_INSTALLED is true, of the demo.
+# find_package: the build's component "library" is installed into a fresh
+# prefix first, which must then hold exactly its files, the license among them.
+# pkg-config: the whole build is, and the prefix must hold exactly the files
+# of the library and, where DEMO_INSTALLED is true, of the demo.
 # add_subdirectory and FetchContent: the consumer must get only Vitrine::holders,
 # none of the project's tests and nothing to install of it.
 # export: as add_subdirectory, but the consumer turns VITRINE_INSTALL on and
@@ -16,6 +17,12 @@
 # EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG, MODE (the last ones may be empty).
 # MODE names what CXX_FLAGS turns off (no-exceptions, no-rtti); without
 # run-time type information the consumer writes no type name.
+# PARENT_STANDARD, if given, is the C++ standard the consumer sets for itself
+# before it takes the holders in.
+# LAYOUT, if given (pkg-config), names install folders other than the
+# defaults: absolute-includedir (CMAKE_INSTALL_INCLUDEDIR an absolute folder)
+# or datadir-below-share (CMAKE_INSTALL_DATADIR share/vitrine). A build of the
+# library alone is configured with them and installed, instead of BUILD_DIR.
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
 # unpacked .deb, say); find_package and pkg-config then use it as it is, and
 # what else it holds is the packages' business.
@@ -49,8 +56,9 @@ endfunction()
 set(consumer_dir ${CMAKE_CURRENT_LIST_DIR}/project)
 # A plain install, as any CMake project's: on Windows with the documents a
 # Windows user opens, elsewhere with the pkg-config file, the license and the
-# manual page where such systems keep them.
-set(library_files
+# manual page where such systems keep them. The component "library" alone,
+# all that find_package needs, holds the license too.
+set(library_component_files
     include/vitrine/Vitrine.h
     include/vitrine/Convert.h
     include/vitrine/detail/Streamable.h
@@ -63,9 +71,11 @@ if(EXECUTABLE_SUFFIX STREQUAL ".exe")
     set(windows ON)
 endif()
 if(windows)
-    list(APPEND library_files LICENSE.txt README.txt)
+    list(APPEND library_component_files LICENSE.txt)
+    set(library_files ${library_component_files} README.txt)
 else()
-    list(APPEND library_files share/pkgconfig/vitrine.pc share/doc/vitrine/LICENSE)
+    list(APPEND library_component_files share/doc/vitrine/LICENSE)
+    set(library_files ${library_component_files} share/pkgconfig/vitrine.pc)
     list(APPEND demo_files share/man/man1/vitrine-demo.1)
 endif()
 if(INSTALLED_PREFIX)
@@ -77,9 +87,28 @@ set(config_option)
 if(CONFIG)
     set(config_option --config ${CONFIG})
 endif()
+# Only flags that are given: an empty one would replace the toolchain's own
+# defaults (mingw-w64's -static among them).
+set(flag_options)
+if(CXX_FLAGS)
+    list(APPEND flag_options "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+endif()
+if(EXE_LINKER_FLAGS)
+    list(APPEND flag_options "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
+endif()
+set(toolchain_option)
+if(TOOLCHAIN_FILE)
+    set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 
-if((WAY STREQUAL "find_package" OR WAY STREQUAL "pkg-config") AND NOT INSTALLED_PREFIX)
+# find_package takes the component "library" alone; pkg-config the whole
+# install. A LAYOUT's install is made below, from a build of its own.
+if(WAY STREQUAL "find_package" AND NOT INSTALLED_PREFIX)
+    run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
+        --component library)
+    expect_files(${prefix} ${library_component_files})
+elseif(WAY STREQUAL "pkg-config" AND NOT INSTALLED_PREFIX AND NOT LAYOUT)
     run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option})
     if(DEMO_INSTALLED)
         expect_files(${prefix} ${library_files} ${demo_files})
@@ -102,7 +131,38 @@ if(WAY STREQUAL "pkg-config")
         message("consumer test skipped: no pkg-config program was found")
         return()
     endif()
-    set(ENV{PKG_CONFIG_PATH} ${prefix}/share/pkgconfig)
+    set(pkgconfig_dir ${prefix}/share/pkgconfig)
+    set(layout_dir)
+    if(LAYOUT STREQUAL "absolute-includedir")
+        # Outside the source tree, the only place CMake lets an installed
+        # target's include folder be: a folder of this test's own, named after it.
+        string(SHA256 work_dir_hash ${WORK_DIR})
+        string(SUBSTRING ${work_dir_hash} 0 16 work_dir_hash)
+        set(temporary_dir /tmp)
+        if(DEFINED ENV{TMPDIR})
+            set(temporary_dir $ENV{TMPDIR})
+        endif()
+        set(layout_dir ${temporary_dir}/vitrine-consumer-${work_dir_hash})
+        file(REMOVE_RECURSE ${layout_dir})
+        set(layout_options -DCMAKE_INSTALL_INCLUDEDIR=${layout_dir}/include)
+    elseif(LAYOUT STREQUAL "datadir-below-share")
+        set(layout_options -DCMAKE_INSTALL_DATADIR=share/vitrine)
+        set(pkgconfig_dir ${prefix}/share/vitrine/pkgconfig)
+    elseif(LAYOUT)
+        message(FATAL_ERROR "LAYOUT is '${LAYOUT}', not absolute-includedir or datadir-below-share")
+    endif()
+    if(LAYOUT)
+        run_step("library configure" ${CMAKE_COMMAND}
+            -S ${SOURCE_DIR} -B ${WORK_DIR}/library -G ${GENERATOR}
+            ${toolchain_option}
+            -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+            ${flag_options}
+            -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF
+            -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
+            ${layout_options})
+        run_step("library install" ${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix})
+    endif()
+    set(ENV{PKG_CONFIG_PATH} ${pkgconfig_dir})
     run_step("pkg-config" ${PKG_CONFIG} --cflags vitrine)
     separate_arguments(package_flags UNIX_COMMAND "${step_output}")
     separate_arguments(compile_flags UNIX_COMMAND "${CXX_FLAGS}")
@@ -115,27 +175,17 @@ if(WAY STREQUAL "pkg-config")
     set(consumer ${WORK_DIR}/consumer/consumer${EXECUTABLE_SUFFIX})
     run_step("compile" ${CXX_COMPILER} ${compile_flags} -std=c++17 ${package_flags} -I${consumer_dir}/own ${bare_includes_option}
         ${consumer_dir}/main.cpp ${link_flags} -o ${consumer})
+    if(layout_dir)
+        file(REMOVE_RECURSE ${layout_dir})
+    endif()
 else()
-    set(toolchain_option)
-    # Only flags that are given: an empty one would replace the toolchain's
-    # own defaults (mingw-w64's -static among them).
-    set(flag_options)
-    if(CXX_FLAGS)
-        list(APPEND flag_options "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
-    endif()
-    if(EXE_LINKER_FLAGS)
-        list(APPEND flag_options "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}")
-    endif()
     set(package_option -DCMAKE_PREFIX_PATH=${prefix})
     if(VITRINE_DIR)
         set(package_option -DVitrine_DIR=${VITRINE_DIR})
     endif()
-    if(TOOLCHAIN_FILE)
-        set(toolchain_option -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
-        # A cross toolchain finds packages only below its root paths.
-        if(NOT VITRINE_DIR)
-            list(APPEND toolchain_option -DCMAKE_FIND_ROOT_PATH=${prefix})
-        endif()
+    # A cross toolchain finds packages only below its root paths.
+    if(TOOLCHAIN_FILE AND NOT VITRINE_DIR)
+        list(APPEND toolchain_option -DCMAKE_FIND_ROOT_PATH=${prefix})
     endif()
     run_step("consumer configure" ${CMAKE_COMMAND}
         -S ${consumer_dir} -B ${WORK_DIR}/consumer -G ${GENERATOR}
@@ -145,6 +195,7 @@ else()
         -DCMAKE_BUILD_TYPE=${CONFIG}
         ${package_option}
         -DCONSUME=${WAY}
+        -DPARENT_STANDARD=${PARENT_STANDARD}
         -DBARE_INCLUDES=${BARE_INCLUDES}
         -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
         -DVITRINE_SOURCE_DIR=${SOURCE_DIR}

@@ -15,6 +15,10 @@
 static_assert(consumersOwnConvert != nullptr, "the consumer's Convert.h was shadowed");
 #endif
 
+// Whatever older standard the consumer's project sets, the holders' target
+// raises it to their own.
+static_assert(__cplusplus >= 201703L, "Vitrine::holders left the consumer below C++17");
+
 int main()
 {
     Vitrine<int> holder(42);
