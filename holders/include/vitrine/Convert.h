@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Convert<T>: static operations that name a type and turn its values into
 // text and back, through in-memory streams and T's own stream operators.
 #ifndef VITRINE_HOLDERS_CONVERT_H
 #define VITRINE_HOLDERS_CONVERT_H
 
+#include <vitrine/detail/Streamable.h>
+
+#ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <cstdlib>
 #include <ios>
 #include <memory>
@@ -12,8 +16,6 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-
-#include <vitrine/detail/Streamable.h>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -111,7 +113,7 @@ public:
     {
         static_assert(std::is_default_constructible<T>::value,
                       "Convert<T>::fromString starts from a default-constructed T, and this T "
-                      "has no default constructor");
+                      "has no default constructor (a Vitrine<T> has one where its T has one)");
         static_assert(vitrine::detail::IsExtractable<T>::value,
                       "Convert<T>::fromString reads T through its extraction operator, and this T "
                       "has none: declare std::istream& operator>>(std::istream&, T&)");
@@ -128,4 +130,5 @@ public:
     }
 };
 
+#endif
 #endif
