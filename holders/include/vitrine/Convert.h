@@ -63,11 +63,15 @@ inline std::string readableName(const std::type_info& type)
 // Makes the stream's operations let an exception from within, such as an
 // exhausted allocation, through instead of turning it into a state that
 // nothing reads; a write that the buffer refuses raises std::ios_base::failure.
-// Text that cannot be read still only sets the failure state.
+// Text that cannot be read still only sets the failure state. Without
+// exceptions it leaves the stream as it is, so that an error stays the
+// stream's own state and does not end the program.
 template <typename Stream>
-void passErrorsThrough(Stream& stream)
+void passErrorsThrough([[maybe_unused]] Stream& stream)
 {
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
     stream.exceptions(std::ios_base::badbit);
+#endif
 }
 
 }  // namespace vitrine::detail
