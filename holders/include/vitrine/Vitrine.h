@@ -18,7 +18,7 @@ public:
     // Only where T has one, so that std::is_default_constructible tells the
     // truth about a holder.
     template <typename Held = T,
-              std::enable_if_t<std::is_default_constructible<Held>::value, int> = 0>
+              typename = std::enable_if_t<std::is_default_constructible<Held>::value>>
     Vitrine() : value_()
     {
     }
