@@ -63,8 +63,8 @@ std::istream& operator>>(std::istream& in, Vitrine<T>& holder)
     return in;
 }
 
-// A holder is written through value(), which is not const: a const or
-// temporary holder is one error that says so.
+// A holder is written and read through value(), which is not const: a const
+// or temporary holder is one error that says so.
 template <typename T>
 std::ostream& operator<<(std::ostream& out, const Vitrine<T>& /*holder*/)
 {
@@ -72,6 +72,15 @@ std::ostream& operator<<(std::ostream& out, const Vitrine<T>& /*holder*/)
                   "Vitrine<T> is written through its value(), which is not const, so a const or "
                   "temporary holder cannot be written: write a named, non-const Vitrine<T>");
     return out;
+}
+
+template <typename T>
+std::istream& operator>>(std::istream& in, const Vitrine<T>& /*holder*/)
+{
+    static_assert(vitrine::detail::dependentFalse<T>,
+                  "Vitrine<T> is read through its value(), which is not const, so a const or "
+                  "temporary holder cannot be read into: read into a named, non-const Vitrine<T>");
+    return in;
 }
 
 #endif
