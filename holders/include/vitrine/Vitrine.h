@@ -15,8 +15,8 @@
 template <typename T>
 class Vitrine {  // NOLINT(cppcoreguidelines-special-member-functions)
 public:
-    // Only where T has one, so that std::is_default_constructible tells the
-    // truth about a holder.
+    // Made only where T has a default constructor, so that
+    // std::is_default_constructible tells the truth about a holder.
     template <typename Held = T,
               typename = std::enable_if_t<std::is_default_constructible<Held>::value>>
     Vitrine() : value_()
