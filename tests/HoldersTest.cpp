@@ -16,6 +16,8 @@
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
 
+#include "misuse/LackingTypes.h"
+
 namespace {
 
 TEST(Vitrine, DefaultHoldsZero)
@@ -259,6 +261,24 @@ TEST(Convert, AnOperatorThatSetsBadbitMakesTheConversionThrow)
     Vitrine<SetsState> holder(SetsState{std::ios_base::badbit});
     EXPECT_THROW(Convert<Vitrine<SetsState>>::toString(holder), std::ios_base::failure);
     EXPECT_THROW(Convert<Vitrine<SetsState>>::fromString("x"), std::ios_base::failure);
+}
+
+// Each check asks only for what its operation uses: a type that lacks
+// something else converts, bare and in a holder (tests/misuse has the rest).
+TEST(Convert, EachOperationNeedsOnlyWhatItUses)
+{
+    WithoutExtraction written;
+    Vitrine<WithoutExtraction> writtenHolder;
+    EXPECT_EQ(Convert<WithoutExtraction>::toString(written), "1");
+    EXPECT_EQ(Convert<Vitrine<WithoutExtraction>>::toString(writtenHolder), "1");
+
+    EXPECT_EQ(Convert<WithoutInsertion>::fromString("5").count, 5);
+    EXPECT_EQ(Convert<Vitrine<WithoutInsertion>>::fromString("6").value().count, 6);
+
+    WithoutDefaultConstructor unmade(7);
+    Vitrine<WithoutDefaultConstructor> unmadeHolder(WithoutDefaultConstructor(8));
+    EXPECT_EQ(Convert<WithoutDefaultConstructor>::toString(unmade), "7");
+    EXPECT_EQ(Convert<Vitrine<WithoutDefaultConstructor>>::toString(unmadeHolder), "8");
 }
 
 TEST(Convert, TypeNameDependsOnTheTypeAlone)

@@ -16,7 +16,8 @@
 # CXX_COMPILER_TARGET, CXX_FLAGS, EXE_LINKER_FLAGS,
 # EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG, MODE (the last ones may be empty).
 # MODE names what CXX_FLAGS turns off (no-exceptions, no-rtti); without
-# run-time type information the consumer writes no type name.
+# run-time type information the consumer writes no type name; without
+# exceptions it also converts a type whose operators set badbit.
 # PARENT_STANDARD, if given, is the C++ standard the consumer sets for itself
 # before it takes the holders in.
 # LAYOUT, if given (pkg-config), names install folders other than the
@@ -226,6 +227,9 @@ string(REPLACE "\r\n" "\n" consumer_output "${step_output}")
 set(expected_output "Vitrine<int> 42\n")
 if(MODE STREQUAL "no-rtti")
     set(expected_output "42\n")
+elseif(MODE STREQUAL "no-exceptions")
+    # badbit stays the streams' state: each conversion gives what it had.
+    string(APPEND expected_output "ab 8\n")
 endif()
 if(NOT consumer_output STREQUAL expected_output)
     message(FATAL_ERROR "the consumer wrote:\n${step_output}")

@@ -1,10 +1,9 @@
 // A type without an extraction operator, built from text by Convert itself.
 #include <vitrine/Convert.h>
 
-struct Opaque {};
+#include "LackingTypes.h"
 
 int main()
 {
-    const Opaque value = Convert<Opaque>::fromString("text");
-    static_cast<void>(value);
+    return Convert<WithoutExtraction>::fromString("1").count;
 }

@@ -1,10 +1,10 @@
 // A type without an insertion operator, turned into text by Convert itself.
 #include <vitrine/Convert.h>
 
-struct Opaque {};
+#include "LackingTypes.h"
 
 int main()
 {
-    Opaque value;
-    return static_cast<int>(Convert<Opaque>::toString(value).size());
+    WithoutInsertion value;
+    return static_cast<int>(Convert<WithoutInsertion>::toString(value).size());
 }

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Convert<T>: static operations that name a type and turn its values into
 // text and back, through in-memory streams and T's own stream operators.
 #ifndef VITRINE_HOLDERS_CONVERT_H
 #define VITRINE_HOLDERS_CONVERT_H
 
+#include <vitrine/detail/Streamable.h>
+
+#ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <cstdlib>
 #include <ios>
 #include <memory>
@@ -12,8 +16,6 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-
-#include <vitrine/detail/Streamable.h>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -61,11 +63,15 @@ inline std::string readableName(const std::type_info& type)
 // Makes the stream's operations let an exception from within, such as an
 // exhausted allocation, through instead of turning it into a state that
 // nothing reads; a write that the buffer refuses raises std::ios_base::failure.
-// Text that cannot be read still only sets the failure state.
+// Text that cannot be read still only sets the failure state. Without
+// exceptions it leaves the stream as it is, so that an error stays the
+// stream's own state and does not end the program.
 template <typename Stream>
-void passErrorsThrough(Stream& stream)
+void passErrorsThrough([[maybe_unused]] Stream& stream)
 {
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
     stream.exceptions(std::ios_base::badbit);
+#endif
 }
 
 }  // namespace vitrine::detail
@@ -111,7 +117,7 @@ public:
     {
         static_assert(std::is_default_constructible<T>::value,
                       "Convert<T>::fromString starts from a default-constructed T, and this T "
-                      "has no default constructor");
+                      "has no default constructor (a Vitrine<T> has one where its T has one)");
         static_assert(vitrine::detail::IsExtractable<T>::value,
                       "Convert<T>::fromString reads T through its extraction operator, and this T "
                       "has none: declare std::istream& operator>>(std::istream&, T&)");
@@ -128,4 +134,5 @@ public:
     }
 };
 
+#endif
 #endif

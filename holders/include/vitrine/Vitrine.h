@@ -1,18 +1,27 @@
+// SPDX-License-Identifier: MIT
 // Vitrine<T>: a holder of exactly one value of type T, shown and read
 // through stream operators that forward to those of T and add nothing.
 #ifndef VITRINE_HOLDERS_VITRINE_H
 #define VITRINE_HOLDERS_VITRINE_H
 
+#include <vitrine/detail/Streamable.h>
+
+#ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <istream>
 #include <ostream>
-
-#include <vitrine/detail/Streamable.h>
+#include <type_traits>
 
 // The empty destructor is declared on purpose, which leaves copies alone:
 template <typename T>
 class Vitrine {  // NOLINT(cppcoreguidelines-special-member-functions)
 public:
-    Vitrine() : value_() {}
+    // Made only where T has a default constructor, so that
+    // std::is_default_constructible tells the truth about a holder.
+    template <typename Held = T,
+              typename = std::enable_if_t<std::is_default_constructible<Held>::value>>
+    Vitrine() : value_()
+    {
+    }
 
     // Not explicit: a T converts to a holder wherever a holder is expected.
     Vitrine(const T& initial) : value_(initial) {}
@@ -53,4 +62,25 @@ std::istream& operator>>(std::istream& in, Vitrine<T>& holder)
     return in;
 }
 
+// A holder is written and read through value(), which is not const: a const
+// or temporary holder is one error that says so.
+template <typename T>
+std::ostream& operator<<(std::ostream& out, const Vitrine<T>& /*holder*/)
+{
+    static_assert(vitrine::detail::dependentFalse<T>,
+                  "Vitrine<T> is written through its value(), which is not const, so a const or "
+                  "temporary holder cannot be written: write a named, non-const Vitrine<T>");
+    return out;
+}
+
+template <typename T>
+std::istream& operator>>(std::istream& in, const Vitrine<T>& /*holder*/)
+{
+    static_assert(vitrine::detail::dependentFalse<T>,
+                  "Vitrine<T> is read through its value(), which is not const, so a const or "
+                  "temporary holder cannot be read into: read into a named, non-const Vitrine<T>");
+    return in;
+}
+
+#endif
 #endif

@@ -1,7 +1,8 @@
 // Uses the holders as a consumer's code does, beside a header of its own that
 // has the same name as one of theirs. Where the holders were built to offer
 // their bare header names too, it checks that those reach the holders instead.
-// Built without run-time type information, it writes no type name.
+// Built without run-time type information, it writes no type name; built
+// without exceptions, it converts a type whose operators set badbit.
 
 #include <iostream>
 
@@ -19,6 +20,27 @@ static_assert(consumersOwnConvert != nullptr, "the consumer's Convert.h was shad
 // raises it to their own.
 static_assert(__cplusplus >= 201703L, "Vitrine::holders left the consumer below C++17");
 
+#if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+// Reports a failure as a stream operator of one's own may: by setting badbit.
+struct SetsBadbit {
+    int count = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, SetsBadbit& /*value*/)
+{
+    out << "ab";
+    out.setstate(std::ios_base::badbit);
+    return out << "cd";
+}
+
+std::istream& operator>>(std::istream& in, SetsBadbit& value)
+{
+    value.count = 8;
+    in.setstate(std::ios_base::badbit);
+    return in;
+}
+#endif
+
 int main()
 {
     Vitrine<int> holder(42);
@@ -28,4 +50,9 @@ int main()
     std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ';
 #endif
     std::cout << rebuilt << '\n';
+#if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+    Vitrine<SetsBadbit> refusing;
+    std::cout << Convert<Vitrine<SetsBadbit>>::toString(refusing) << ' '
+              << Convert<Vitrine<SetsBadbit>>::fromString("1").value().count << '\n';
+#endif
 }

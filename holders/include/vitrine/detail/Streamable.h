@@ -1,9 +1,18 @@
+// SPDX-License-Identifier: MIT
 // Whether a type has the stream operators and the default constructor that
 // the holders and the conversions ask of it, so that a type without them is
 // told so in one error of the library's own.
 #ifndef VITRINE_HOLDERS_DETAIL_STREAMABLE_H
 #define VITRINE_HOLDERS_DETAIL_STREAMABLE_H
 
+// The holders are C++17. An older language is stopped here, with one error
+// that names the standard, and every header of the holders leaves out its code.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
+#error "The vitrine headers need C++17 or later: -std=c++17 or later (MSVC: /std:c++17)"
+#define VITRINE_HOLDERS_BEFORE_CXX17
+#endif
+
+#ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <istream>
 #include <ostream>
 #include <type_traits>
@@ -38,4 +47,5 @@ constexpr bool dependentFalse = false;
 
 }  // namespace vitrine::detail
 
+#endif
 #endif

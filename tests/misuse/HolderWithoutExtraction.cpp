@@ -2,10 +2,9 @@
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
 
-struct Opaque {};
+#include "LackingTypes.h"
 
 int main()
 {
-    const Vitrine<Opaque> holder = Convert<Vitrine<Opaque>>::fromString("text");
-    static_cast<void>(holder);
+    return Convert<Vitrine<WithoutExtraction>>::fromString("1").value().count;
 }
