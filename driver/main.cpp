@@ -36,13 +36,18 @@ void showSection(Vitrine<T>& holder, const TypeNameArgument& typeNameArgument)
     std::cout << "\n  value is: " << rebuilt.value();
 }
 
-// Ends the run as an exhausted allocation ends it: the message on standard
-// error, status 1. Installed as the new-handler, it runs at the failing
-// allocation itself, also one made inside a stream operation, which would
-// otherwise catch the std::bad_alloc and leave only its badbit behind.
-[[noreturn]] void outOfMemory()
+// The message of a run that ran out of memory, on standard error.
+void sayOutOfMemory()
 {
     std::fputs("vitrine-demo: out of memory\n", stderr);
+}
+
+// The new-handler: ends the run, status 1, at the failing allocation itself,
+// also one made inside a stream operation, which would otherwise catch the
+// std::bad_alloc and leave only its badbit behind, as a refused write does.
+[[noreturn]] void endOutOfMemory()
+{
+    sayOutOfMemory();
     std::exit(EXIT_FAILURE);
 }
 
@@ -78,12 +83,13 @@ void showDemo()
 // std::function keeps without allocating, so their making cannot fail.
 int main()
 {
-    std::set_new_handler(outOfMemory);
+    std::set_new_handler(endOutOfMemory);
     try {
         showDemo();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {  // GCOVR_EXCL_BR_LINE: only std::bad_alloc can leave showDemo
         // Raised where no operator new failed: typeName's, when the demangler's malloc does.
-        outOfMemory();
+        sayOutOfMemory();
+        return EXIT_FAILURE;
     }
     if (!flushConsole()) {
         std::cerr << "vitrine-demo: cannot write to standard output\n";

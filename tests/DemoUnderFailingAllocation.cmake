@@ -4,9 +4,12 @@
 # "vitrine-demo: out of memory" alone on standard error and exit 1. Anything
 # else fails: another message, another status, a death by a signal.
 #
-# Expects: DEMO, PRELOAD, TRANSCRIPT, and EMULATOR (qemu-user) where the demo
-# is built for another machine. qemu-user hands the preload to the demo's
-# loader, not its own.
+# Expects: DEMO, PRELOAD, TRANSCRIPT, EMULATOR (qemu-user) where the demo is
+# built for another machine (qemu-user hands the preload to the demo's loader,
+# not its own), and INSTRUMENTED where the build counts coverage: the coverage
+# runtime writes its counts after the demo has ended, with allocations of its
+# own, and dies by SIGSEGV where one of them fails. There alone, a run that
+# wrote the whole transcript and said nothing may end by that signal.
 
 file(READ ${TRANSCRIPT} transcript)
 set(out_of_memory "vitrine-demo: out of memory\n")
@@ -74,6 +77,9 @@ foreach(failing RANGE 1 100000)
     endif()
     if(status STREQUAL "1" AND errors STREQUAL out_of_memory)
         math(EXPR failed_runs "${failed_runs} + 1")
+    elseif(INSTRUMENTED AND status STREQUAL "Segmentation fault" AND errors STREQUAL ""
+           AND output STREQUAL transcript)
+        # The coverage runtime's own allocation, after the demo.
     elseif(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output STREQUAL transcript)
         message(FATAL_ERROR "allocation ${failing} failed, and the demo ended with ${status}, "
             "saying:\n${errors}\nand writing:\n${output}")
