@@ -11,15 +11,15 @@
 # own, and dies by SIGSEGV where one of them fails. There alone, a run that
 # wrote the whole transcript and said nothing may end by that signal.
 
-file(READ ${TRANSCRIPT} transcript)
+file(READ "${TRANSCRIPT}" transcript)
 set(out_of_memory "vitrine-demo: out of memory\n")
 set(never_reached "failing allocation never reached\n")
 
 # The loader splits LD_PRELOAD at blanks and colons, so it is given the
 # library's bare name and finds it through LD_LIBRARY_PATH, which only colons
 # and semicolons split (and QEMU_SET_ENV commas).
-get_filename_component(preload_name ${PRELOAD} NAME)
-get_filename_component(preload_folder ${PRELOAD} DIRECTORY)
+get_filename_component(preload_name "${PRELOAD}" NAME)
+get_filename_component(preload_folder "${PRELOAD}" DIRECTORY)
 set(separators ":;")
 if(EMULATOR)
     set(separators ":;,")

@@ -19,7 +19,7 @@ execute_process(
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "under strace the demo ended with ${status}:\n${errors}")
 endif()
-file(STRINGS ${LOG} writes REGEX "^([0-9]+ +)?(write|writev|pwrite64|pwritev|pwritev2)\\(1,")
+file(STRINGS "${LOG}" writes REGEX "^([0-9]+ +)?(write|writev|pwrite64|pwritev|pwritev2)\\(1,")
 list(LENGTH writes count)
 if(NOT count EQUAL 1)
     string(REPLACE ";" "\n" listed "${writes}")
