@@ -1,7 +1,10 @@
 // vitrine-demo: puts an int, a double and a Widget into Vitrine holders and
 // shows each holder's type and value, turned into text by Convert and back.
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include <vitrine/Convert.h>
@@ -33,9 +36,23 @@ void showSection(Vitrine<T>& holder, const TypeNameArgument& typeNameArgument)
     std::cout << "\n  value is: " << rebuilt.value();
 }
 
-}  // namespace
+// The message of a run that ran out of memory, on standard error.
+void sayOutOfMemory()
+{
+    std::fputs("vitrine-demo: out of memory\n", stderr);
+}
 
-int main()
+// The new-handler: ends the run, status 1, at the failing allocation itself,
+// also one made inside a stream operation, which would otherwise catch the
+// std::bad_alloc and leave only its badbit behind, as a refused write does.
+[[noreturn]] void endOutOfMemory()
+{
+    sayOutOfMemory();
+    std::exit(EXIT_FAILURE);
+}
+
+// The demonstration itself: the banner, the three sections, the closing line breaks.
+void showDemo()
 {
     majorHeading("Demonstrating Templates");
 
@@ -57,7 +74,23 @@ int main()
     showSection(widgetHolder, widget);
 
     lineBreaks(2);
+}
 
+}  // namespace
+
+// The heading objects are made before this runs, where nothing could catch an
+// exhausted allocation; they hold lambdas that capture nothing, which
+// std::function keeps without allocating, so their making cannot fail.
+int main()
+{
+    std::set_new_handler(endOutOfMemory);
+    try {
+        showDemo();
+    } catch (const std::bad_alloc&) {  // GCOVR_EXCL_BR_LINE: only std::bad_alloc can leave showDemo
+        // Raised where no operator new failed: typeName's, when the demangler's malloc does.
+        sayOutOfMemory();
+        return EXIT_FAILURE;
+    }
     if (!flushConsole()) {
         std::cerr << "vitrine-demo: cannot write to standard output\n";
         return 1;

@@ -1,44 +1,88 @@
 # Runs the demo once for each allocation it makes, with that one allocation
 # failing (through the LD_PRELOAD library PRELOAD). Each run must either write
-# the exact transcript and exit 0, or exit otherwise: never exit 0 with
-# different output.
+# the exact transcript, say nothing on standard error and exit 0, or say
+# "vitrine-demo: out of memory" alone on standard error and exit 1. Anything
+# else fails: another message, another status, a death by a signal.
 #
-# Expects: DEMO, PRELOAD, TRANSCRIPT, and EMULATOR (qemu-user) where the demo
-# is built for another machine. qemu-user hands the preload to the demo's
-# loader, not its own.
+# Expects: DEMO, PRELOAD, TRANSCRIPT, EMULATOR (qemu-user) where the demo is
+# built for another machine (qemu-user hands the preload to the demo's loader,
+# not its own), and INSTRUMENTED where the build counts coverage: the coverage
+# runtime writes its counts after the demo has ended, with allocations of its
+# own, and dies by SIGSEGV where one of them fails. There alone, a run that
+# wrote the whole transcript and said nothing may end by that signal.
 
-file(READ ${TRANSCRIPT} transcript)
+file(READ "${TRANSCRIPT}" transcript)
+set(out_of_memory "vitrine-demo: out of memory\n")
+set(never_reached "failing allocation never reached\n")
+
+# The loader splits LD_PRELOAD at blanks and colons, so it is given the
+# library's bare name and finds it through LD_LIBRARY_PATH, which only colons
+# and semicolons split (and QEMU_SET_ENV commas).
+get_filename_component(preload_name "${PRELOAD}" NAME)
+get_filename_component(preload_folder "${PRELOAD}" DIRECTORY)
+set(separators ":;")
 if(EMULATOR)
-    set(preload QEMU_SET_ENV=LD_PRELOAD=${PRELOAD})
-else()
-    set(preload LD_PRELOAD=${PRELOAD})
+    set(separators ":;,")
 endif()
-set(failed_runs 0)
-foreach(failing RANGE 1 100000)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env ${preload} VITRINE_FAILING_ALLOCATION=${failing}
-            ${EMULATOR} ${DEMO}
+if(preload_folder MATCHES "[${separators}]")
+    message(FATAL_ERROR "the loader cannot be given a library in ${preload_folder}: "
+        "the path holds one of \"${separators}\"; build in a folder without them")
+endif()
+# Set here rather than through cmake -E env, which would report a death by a
+# signal as status 1.
+if(EMULATOR)
+    set(ENV{QEMU_SET_ENV} LD_PRELOAD=${preload_name},LD_LIBRARY_PATH=${preload_folder})
+else()
+    set(library_path ${preload_folder})
+    if(NOT "$ENV{LD_LIBRARY_PATH}" STREQUAL "")
+        string(APPEND library_path ":$ENV{LD_LIBRARY_PATH}")
+    endif()
+    set(ENV{LD_PRELOAD} ${preload_name})
+    set(ENV{LD_LIBRARY_PATH} ${library_path})
+endif()
+
+# run_demo(FAILING): runs the demo with allocation FAILING failing; sets
+# status, output and errors.
+macro(run_demo failing)
+    set(ENV{VITRINE_FAILING_ALLOCATION} ${failing})
+    execute_process(COMMAND ${EMULATOR} ${DEMO}
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output
         ERROR_VARIABLE errors)
-    if(status STREQUAL "0" AND NOT output STREQUAL transcript)
-        message(FATAL_ERROR
-            "allocation ${failing} failed, and the demo exited 0 with:\n${output}\n${errors}")
-    endif()
-    if(errors MATCHES "failing allocation never reached")
-        if(NOT status STREQUAL "0")
-            message(FATAL_ERROR "with no allocation failing, the demo ended with ${status}:\n${errors}")
+endmacro()
+
+# The control: the first allocation counted is made in main, for the banner's
+# text; with it failing, a run where the allocator is at work ends out of memory.
+run_demo(1)
+if(status STREQUAL "0")
+    message(FATAL_ERROR "with its first allocation failing, the demo ran to status 0: "
+        "the failing allocator (${PRELOAD}) is not at work:\n${errors}")
+elseif(NOT status STREQUAL "1" OR NOT errors STREQUAL out_of_memory)
+    message(FATAL_ERROR "with its first allocation failing, the demo ended with ${status}, "
+        "saying:\n${errors}\nnot with status 1 and \"${out_of_memory}\"")
+endif()
+
+set(failed_runs 0)
+foreach(failing RANGE 1 100000)
+    run_demo(${failing})
+    if(errors STREQUAL never_reached)
+        if(NOT status STREQUAL "0" OR NOT output STREQUAL transcript)
+            message(FATAL_ERROR "with no allocation failing, the demo ended with ${status} "
+                "and wrote:\n${output}")
         endif()
         math(EXPR allocations "${failing} - 1")
         message("${allocations} allocations; with one of them failing, ${failed_runs} runs ended "
-            "in failure and the others wrote the transcript")
-        if(failed_runs EQUAL 0)
-            message(FATAL_ERROR "no failing allocation ended a run: the preload had no effect")
-        endif()
+            "out of memory and the others wrote the transcript")
         return()
     endif()
-    if(NOT status STREQUAL "0")
+    if(status STREQUAL "1" AND errors STREQUAL out_of_memory)
         math(EXPR failed_runs "${failed_runs} + 1")
+    elseif(INSTRUMENTED AND status STREQUAL "Segmentation fault" AND errors STREQUAL ""
+           AND output STREQUAL transcript)
+        # The coverage runtime's own allocation, after the demo.
+    elseif(NOT status STREQUAL "0" OR NOT errors STREQUAL "" OR NOT output STREQUAL transcript)
+        message(FATAL_ERROR "allocation ${failing} failed, and the demo ended with ${status}, "
+            "saying:\n${errors}\nand writing:\n${output}")
     endif()
 endforeach()
 message(FATAL_ERROR "the demo made more allocations than this script tries")

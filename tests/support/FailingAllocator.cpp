@@ -115,11 +115,18 @@ bool failsCAllocations()
 
 #endif
 
+// As the standard's operator new: a failed allocation calls the new-handler,
+// if one is installed, and tries again; without one it throws std::bad_alloc.
 void* operator new(std::size_t size)
 {
-    void* const block = failsNow() ? nullptr : allocate(size == 0 ? 1 : size);
-    if (block == nullptr) {
-        throw std::bad_alloc();
+    void* block = failsNow() ? nullptr : allocate(size == 0 ? 1 : size);
+    while (block == nullptr) {
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) {
+            throw std::bad_alloc();
+        }
+        handler();
+        block = allocate(size == 0 ? 1 : size);
     }
     return block;
 }

@@ -1,5 +1,6 @@
 // An allocator for tests that fails the Nth allocation made while it is armed:
-// operator new throws std::bad_alloc, and where it can be replaced, malloc returns null.
+// operator new calls the new-handler, or throws std::bad_alloc where none is
+// installed, and where it can be replaced, malloc returns null.
 #ifndef VITRINE_TESTS_FAILINGALLOCATOR_H
 #define VITRINE_TESTS_FAILINGALLOCATOR_H
 
