@@ -86,7 +86,7 @@ int main()
     std::set_new_handler(endOutOfMemory);
     try {
         showDemo();
-    } catch (const std::bad_alloc&) {  // GCOVR_EXCL_BR_LINE: only std::bad_alloc can leave showDemo
+    } catch (const std::bad_alloc&) {
         // Raised where no operator new failed: typeName's, when the demangler's malloc does.
         sayOutOfMemory();
         return EXIT_FAILURE;
