@@ -1,18 +1,23 @@
-// What Convert does, type by type, as the README's table tells it: each row
-// here runs the conversions and writes the table row from what they gave,
-// and the README must hold that row as it stands. A row that the library
-// and the README tell differently fails, whichever of them changed.
+// What Convert does, type by type, as the README's table tells it: the test
+// runs the conversions of every type the table names, writes the whole table
+// from what they gave, and the README's table must be that table, row for
+// row. A row the README has and the conversions do not give fails, and so
+// does a row they give that the README lacks.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -20,6 +25,12 @@
 #include "Widget.h"
 
 namespace {
+
+// A type as a value, so that one generic lambda can measure several types.
+template <typename T>
+struct TypeTag {
+    using type = T;
+};
 
 // The text a value's conversion gives, as a code span.
 template <typename T>
@@ -35,29 +46,19 @@ std::string shown(const T& value)
 {
     std::ostringstream out;
     out.precision(std::numeric_limits<T>::max_digits10);
-    out << std::boolalpha << value;
+    if constexpr (std::is_same_v<T, bool>) {
+        out << std::boolalpha << value;
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) == 1) {
+        out << static_cast<int>(value);
+    } else {
+        out << value;
+    }
     return "`" + out.str() + "`";
-}
-
-std::string shown(std::uint8_t value)
-{
-    return shown(static_cast<int>(value));
 }
 
 std::string inQuotes(const std::string& text)
 {
     return "`\"" + text + "\"`";
-}
-
-struct TableRow {
-    const char* name;
-    // Runs the conversions and gives the row as the README writes it.
-    std::function<std::string()> row;
-};
-
-void PrintTo(const TableRow& row, std::ostream* out)
-{
-    *out << row.name;
 }
 
 std::string cells(const std::string& type,
@@ -70,88 +71,125 @@ std::string cells(const std::string& type,
 
 const std::string standardNeeds = "the standard's `<<` and `>>`";
 
-const TableRow tableRows[] = {
-    {"Int",
-     [] {
-         return cells("`int`",
-                      "`1234567` gives " + written(1234567),
-                      inQuotes("99999999999") + " gives " +
-                          shown(Convert<int>::fromString("99999999999")) +
-                          ", the largest `int`: out of range gives the nearest value",
-                      standardNeeds);
-     }},
-    {"Unsigned",
-     [] {
-         return cells("`unsigned`",
-                      "`4294967295u` gives " + written(4294967295U),
-                      inQuotes("-1") + " gives " + shown(Convert<unsigned>::fromString("-1")) +
-                          ": a minus sign wraps around",
-                      standardNeeds);
-     }},
-    {"Double",
-     [] {
-         return cells("`double`, `float`, `long double`",
-                      "`1234567.5` gives " + written(1234567.5) + ": six significant digits",
-                      inQuotes("1.23457e+06") + " gives " +
-                          shown(Convert<double>::fromString("1.23457e+06")),
-                      standardNeeds);
-     }},
-    // Where the standard libraries differ, each build checks its own part.
-    {"DoubleOutOfRange",
-     [] {
-         const std::string read = shown(Convert<double>::fromString("1e400"));
+// The cells after the first that each of Types gives through measure: the
+// same for all of them, or each type's own, which no README row holds.
+template <typename... Types, typename Measure>
+std::string sameForEach(const std::array<const char*, sizeof...(Types)>& names, Measure measure)
+{
+    const std::array<std::string, sizeof...(Types)> measured{measure(TypeTag<Types>{})...};
+    std::string each;
+    bool allAgree = true;
+    for (std::size_t index = 0; index < measured.size(); ++index) {
+        allAgree = allAgree && measured[index] == measured[0];
+        each += std::string(" [") + names.at(index) + ": " + measured[index] + "]";
+    }
+    return allAgree ? measured[0] : "the types differ:" + each;
+}
+
+std::string rowForEach(const std::string& typeCell, const std::string& otherCells)
+{
+    return "| " + typeCell + " | " + otherCells;
+}
+
+const std::string tableHeader =
+    "| `T` | `Convert<T>::toString` | `Convert<T>::fromString` | `T` needs |";
+const std::string localeRowStart =
+    "| any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))` |";
+
+// The streams take the program's global locale: one that groups digits with
+// a point and writes a decimal comma, made by the build where the machine
+// has none (localedef, Debian: locales). Empty where there is no such locale.
+std::optional<std::string> localeRow()
+{
+    std::locale german;
+    try {
+        german = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    const std::locale previous = std::locale::global(german);
+    std::string row =
+        cells("any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))`",
+              "`1234567` gives " + written(1234567) + "; `3.25` gives " + written(3.25),
+              inQuotes("3.25") + " gives " + shown(Convert<double>::fromString("3.25")) +
+                  " as a `double`: text read under another locale can change its value",
+              "as for its type");
+    std::locale::global(previous);
+    return row;
+}
+
+// The rows of the table other than the locale's, from the conversions.
+std::vector<std::string> measuredTypeRows()
+{
+    std::vector<std::string> rows;
+    rows.push_back(cells("`int`",
+                         "`1234567` gives " + written(1234567),
+                         inQuotes("99999999999") + " gives " +
+                             shown(Convert<int>::fromString("99999999999")) +
+                             ", the largest `int`: out of range gives the nearest value",
+                         standardNeeds));
+    rows.push_back(cells("`unsigned`",
+                         "`4294967295u` gives " + written(4294967295U),
+                         inQuotes("-1") + " gives " + shown(Convert<unsigned>::fromString("-1")) +
+                             ": a minus sign wraps around",
+                         standardNeeds));
+    rows.push_back(rowForEach(
+        "`double`, `float`, `long double`",
+        sameForEach<double, float, long double>({"double", "float", "long double"}, [](auto tag) {
+            using Floating = typename decltype(tag)::type;
+            return "`1234567.5` gives " + written(static_cast<Floating>(1234567.5)) +
+                   ": six significant digits | " + inQuotes("1.23457e+06") + " gives " +
+                   shown(Convert<Floating>::fromString("1.23457e+06")) + " | " + standardNeeds +
+                   " |";
+        })));
+    // Where the standard libraries differ, each build measures its own part.
+    const std::string outOfRange = shown(Convert<double>::fromString("1e400"));
 #ifdef _LIBCPP_VERSION
-         const std::string libstdcxx = "`1.7976931348623157e+308`";
-         const std::string& libcxx = read;
+    const std::string libstdcxxOutOfRange = "`1.7976931348623157e+308`";
+    const std::string& libcxxOutOfRange = outOfRange;
 #else
-         const std::string& libstdcxx = read;
-         const std::string libcxx = "`inf`";
+    const std::string& libstdcxxOutOfRange = outOfRange;
+    const std::string libcxxOutOfRange = "`inf`";
 #endif
-         return cells("`double`, out of range",
-                      "",
-                      inQuotes("1e400") + " gives " + libstdcxx +
-                          ", the largest `double`, with libstdc++; " + libcxx + " with libc++",
-                      standardNeeds);
-     }},
-    {"Bool",
-     [] {
-         return cells("`bool`",
-                      "`true` gives " + written(true),
-                      inQuotes("1") + " gives " + shown(Convert<bool>::fromString("1")) + "; " +
-                          inQuotes("true") + " gives " + shown(Convert<bool>::fromString("true")),
-                      standardNeeds);
-     }},
-    {"SmallIntegers",
-     [] {
-         return cells("`char`, `signed char`, `unsigned char`, `std::int8_t`, `std::uint8_t`",
-                      "`std::uint8_t{65}` gives " + written(std::uint8_t{65}) + ", a character",
-                      inQuotes("200") + " gives " +
-                          shown(Convert<std::uint8_t>::fromString("200")) + ", the code of `'2'`",
-                      standardNeeds);
-     }},
-    {"String",
-     [] {
-         return cells("`std::string`",
-                      "`\"hello world\"` gives " + written(std::string("hello world")),
-                      inQuotes("  hello world") + " gives " +
-                          inQuotes(Convert<std::string>::fromString("  hello world")) +
-                          ": the first word, blanks before it skipped",
-                      standardNeeds);
-     }},
-    {"UserType",
-     [] {
-         Vitrine<Widget> holder{Widget("I am a widget")};
-         return cells(
-             "a type of your own, such as `Vitrine<Widget>`",
-             "`Widget(\"I am a widget\")` gives `" + Convert<Vitrine<Widget>>::toString(holder) +
-                 "`",
-             inQuotes("I am a widget") + " gives " +
-                 inQuotes(Convert<Vitrine<Widget>>::fromString("I am a widget").value().text()) +
-                 ", as `Widget`'s `>>` reads",
-             "`std::ostream& operator<<(std::ostream&, T&)`, "
-             "`std::istream& operator>>(std::istream&, T&)` and a default constructor");
-     }},
-};
+    rows.push_back(cells("`double`, out of range",
+                         "",
+                         inQuotes("1e400") + " gives " + libstdcxxOutOfRange +
+                             ", the largest `double`, with libstdc++; " + libcxxOutOfRange +
+                             " with libc++",
+                         standardNeeds));
+    rows.push_back(cells("`bool`",
+                         "`true` gives " + written(true),
+                         inQuotes("1") + " gives " + shown(Convert<bool>::fromString("1")) + "; " +
+                             inQuotes("true") + " gives " +
+                             shown(Convert<bool>::fromString("true")),
+                         standardNeeds));
+    rows.push_back(rowForEach(
+        "`char`, `signed char`, `unsigned char`, `std::int8_t`, `std::uint8_t`",
+        sameForEach<char, signed char, unsigned char, std::int8_t, std::uint8_t>(
+            {"char", "signed char", "unsigned char", "std::int8_t", "std::uint8_t"}, [](auto tag) {
+                using Small = typename decltype(tag)::type;
+                return "`std::uint8_t{65}` gives " + written(static_cast<Small>(65)) +
+                       ", a character | " + inQuotes("200") + " gives " +
+                       shown(Convert<Small>::fromString("200")) + ", the code of `'2'` | " +
+                       standardNeeds + " |";
+            })));
+    rows.push_back(cells("`std::string`",
+                         "`\"hello world\"` gives " + written(std::string("hello world")),
+                         inQuotes("  hello world") + " gives " +
+                             inQuotes(Convert<std::string>::fromString("  hello world")) +
+                             ": the first word, blanks before it skipped",
+                         standardNeeds));
+    Vitrine<Widget> holder{Widget("I am a widget")};
+    rows.push_back(cells(
+        "a type of your own, such as `Vitrine<Widget>`",
+        "`Widget(\"I am a widget\")` gives `" + Convert<Vitrine<Widget>>::toString(holder) + "`",
+        inQuotes("I am a widget") + " gives " +
+            inQuotes(Convert<Vitrine<Widget>>::fromString("I am a widget").value().text()) +
+            ", as `Widget`'s `>>` reads",
+        "`std::ostream& operator<<(std::ostream&, T&)`, "
+        "`std::istream& operator>>(std::istream&, T&)` and a default constructor"));
+    return rows;
+}
 
 std::string readme()
 {
@@ -161,46 +199,64 @@ std::string readme()
     return text.str();
 }
 
-class TypeTable : public ::testing::TestWithParam<TableRow> {};
-
-TEST_P(TypeTable, TheReadmeHoldsTheRowAsTheConversionsGiveIt)
+// The README's table, its header and the line under it included: the lines
+// from its header to the first line that is not a table line.
+std::vector<std::string> readmeTable()
 {
-    const std::string row = GetParam().row();
-    EXPECT_NE(readme().find("\n" + row + "\n"), std::string::npos)
-        << "the README's table has no row\n"
-        << row;
+    std::istringstream in(readme());
+    std::vector<std::string> table;
+    std::string line;
+    while (std::getline(in, line) && line != tableHeader) {
+    }
+    if (in) {
+        table.push_back(line);
+    }
+    while (std::getline(in, line) && line.compare(0, 1, "|") == 0) {
+        table.push_back(line);
+    }
+    return table;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows,
-                         TypeTable,
-                         ::testing::ValuesIn(tableRows),
-                         [](const ::testing::TestParamInfo<TableRow>& row) {
-                             return row.param.name;
-                         });
+std::string lines(const std::vector<std::string>& table)
+{
+    std::string text;
+    for (const std::string& line : table) {
+        text += line + "\n";
+    }
+    return text;
+}
 
-// The streams take the program's global locale: one that groups digits with
-// a point and writes a decimal comma, made by the build where the machine
-// has none (localedef, Debian: locales).
+TEST(TypeTable, TheReadmesTableIsTheOneTheConversionsGive)
+{
+    const std::vector<std::string> inReadme = readmeTable();
+    std::vector<std::string> measured{tableHeader, "|---|---|---|---|"};
+    for (const std::string& row : measuredTypeRows()) {
+        measured.push_back(row);
+    }
+    // Where the locale cannot be had, its row stands as the README has it,
+    // and the locale's own test below shows as skipped.
+    std::optional<std::string> locale = localeRow();
+    if (!locale) {
+        for (const std::string& line : inReadme) {
+            if (line.compare(0, localeRowStart.size(), localeRowStart) == 0) {
+                locale = line;
+            }
+        }
+    }
+    measured.push_back(locale.value_or(localeRowStart + " (no such row in the README) |"));
+
+    EXPECT_EQ(lines(inReadme), lines(measured));
+}
+
 TEST(TypeTableLocale, ConversionsFollowTheGlobalLocale)
 {
-    std::locale german;
-    try {
-        german = std::locale("de_DE.UTF-8");
-    } catch (const std::runtime_error&) {
+    const std::optional<std::string> row = localeRow();
+    if (!row) {
         GTEST_SKIP() << "no de_DE.UTF-8 locale here, and none could be made";
     }
-    const std::locale previous = std::locale::global(german);
-    const std::string row =
-        cells("any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))`",
-              "`1234567` gives " + written(1234567) + "; `3.25` gives " + written(3.25),
-              inQuotes("3.25") + " gives " + shown(Convert<double>::fromString("3.25")) +
-                  " as a `double`: text read under another locale can change its value",
-              "as for its type");
-    std::locale::global(previous);
-
-    EXPECT_NE(readme().find("\n" + row + "\n"), std::string::npos)
+    EXPECT_NE(readme().find("\n" + *row + "\n"), std::string::npos)
         << "the README's table has no row\n"
-        << row;
+        << *row;
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
-// Fuzzes Convert's fromString for the int and double holders against the bare
-// std::istringstream extraction of the same bytes, bit for bit (any NaN
-// matching any NaN).
+// Fuzzes Convert's fromString for the int and double holders against a model
+// built on the C library's own conversions, std::strtoll and std::strtod.
+// The stream skips the "C" locale's blanks, takes the longest run of
+// characters that has a number's form, and converts that run as the C
+// functions do, but for what the README tells of: an int out of range gives
+// the nearest int, a double out of range the largest double (libstdc++, which
+// the fuzz preset uses), and a run that is no number whole gives 0. The C
+// functions' "inf", "nan" and hexadecimal forms are not a number's form here.
 
 #include <cmath>
 #include <cstddef>
@@ -8,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <sstream>
+#include <limits>
 #include <string>
 
 #include <vitrine/Convert.h>
@@ -16,21 +21,76 @@
 
 namespace {
 
-template <typename Number>
-Number bareExtraction(const std::string& text)
+// The longest run of characters after the "C" locale's blanks that has the
+// form of an int ([+-]digits) or, where floating, of a double
+// ([+-]digits[.digits][(e|E)[+-]digits], a digit before any exponent).
+std::string numberForm(const std::string& text, bool floating)
 {
-    std::istringstream in(text);
-    Number value{};
-    in >> value;
+    std::size_t position = text.find_first_not_of(" \t\n\v\f\r");
+    std::string form;
+    const auto takeOneOf = [&](const char* characters) {
+        if (position < text.size() && text[position] != '\0' &&
+            std::strchr(characters, text[position]) != nullptr) {
+            form += text[position++];
+            return true;
+        }
+        return false;
+    };
+    const auto takeDigits = [&] {
+        bool any = false;
+        while (takeOneOf("0123456789")) {
+            any = true;
+        }
+        return any;
+    };
+    takeOneOf("+-");
+    bool mantissa = takeDigits();
+    if (floating) {
+        if (takeOneOf(".")) {
+            mantissa = takeDigits() || mantissa;
+        }
+        if (mantissa && takeOneOf("eE")) {
+            takeOneOf("+-");
+            takeDigits();
+        }
+    }
+    return form;
+}
+
+int intModel(const std::string& text)
+{
+    const std::string form = numberForm(text, false);
+    if (form.find_first_of("0123456789") == std::string::npos) {
+        return 0;
+    }
+    const long long value = std::strtoll(form.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+double doubleModel(const std::string& text)
+{
+    const std::string form = numberForm(text, true);
+    char* end = nullptr;
+    const double value = std::strtod(form.c_str(), &end);
+    if (form.empty() || end != form.c_str() + form.size()) {
+        return 0.0;
+    }
+    if (std::isinf(value)) {
+        return std::copysign(std::numeric_limits<double>::max(), value);
+    }
     return value;
 }
 
-bool sameBits(double first, double second)
+// The same value with the same sign, zeros included; the model gives no NaN.
+bool sameValue(double first, double second)
 {
-    if (std::isnan(first) && std::isnan(second)) {
-        return true;
-    }
-    return std::memcmp(&first, &second, sizeof first) == 0;
+    return first == second && std::signbit(first) == std::signbit(second);
 }
 
 }  // namespace
@@ -39,13 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    if (Convert<Vitrine<int>>::fromString(text).value() != bareExtraction<int>(text)) {
-        std::cerr << "Convert<Vitrine<int>>::fromString differs from the bare extraction\n";
+    const int readInt = Convert<Vitrine<int>>::fromString(text).value();
+    if (readInt != intModel(text)) {
+        std::cerr << "Convert<Vitrine<int>>::fromString gives " << readInt << ", the model "
+                  << intModel(text) << '\n';
         std::abort();
     }
-    if (!sameBits(Convert<Vitrine<double>>::fromString(text).value(),
-                  bareExtraction<double>(text))) {
-        std::cerr << "Convert<Vitrine<double>>::fromString differs from the bare extraction\n";
+    const double readDouble = Convert<Vitrine<double>>::fromString(text).value();
+    if (!sameValue(readDouble, doubleModel(text))) {
+        std::cerr.precision(17);
+        std::cerr << "Convert<Vitrine<double>>::fromString gives " << readDouble << ", the model "
+                  << doubleModel(text) << '\n';
         std::abort();
     }
     return 0;
