@@ -100,7 +100,10 @@ if(NOT versions)
     message(FATAL_ERROR "CHANGELOG.md has no entry \"## <version> - <YYYY-MM-DD>\"")
 endif()
 list(GET versions 0 newest)
-if(NOT newest STREQUAL PROJECT_VERSION)
+if(NOT PROJECT_VERSION)
+    message(FATAL_ERROR "CMakeLists.txt's project() states no version; CHANGELOG.md's newest "
+        "entry is ${newest}")
+elseif(NOT newest STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "CHANGELOG.md's newest entry is \"${newest}\", but project() states "
         "the version \"${PROJECT_VERSION}\": the two must agree")
 endif()
