@@ -9,3 +9,12 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
+
+# The source package: the files that vitrine_source_files names, staged, and
+# nothing else of the source folder (its build folders least of all).
+if(CPACK_INSTALLED_DIRECTORIES)
+    include(${CPACK_VITRINE_SOURCE_DIR}/cmake/VitrineSourceFiles.cmake)
+    vitrine_stage_source_files(${CPACK_VITRINE_SOURCE_DIR} ${CPACK_VITRINE_SOURCE_STAGE})
+    set(CPACK_INSTALLED_DIRECTORIES "${CPACK_VITRINE_SOURCE_STAGE};/")
+    set(CPACK_IGNORE_FILES "")
+endif()

@@ -4,13 +4,13 @@
 # gzipped manual page, and the library's files again, without the plain
 # install's copy of the license, which Debian's copyright file replaces.
 
-# gzip-compressed copies, made at configure time. gzip -n records no time
-# stamp, so the packages come out the same each time.
+# gzip-compressed copies of files in debian/ of the build folder, made at
+# configure time. gzip -n records no time stamp, so the packages come out the
+# same each time.
 find_program(VITRINE_GZIP gzip)
-function(vitrine_compress source output)
+function(vitrine_compress output)
     get_filename_component(name ${output} NAME_WLE)
     set(plain ${PROJECT_BINARY_DIR}/debian/${name})
-    configure_file(${source} ${plain} @ONLY)
     if(VITRINE_GZIP)
         execute_process(COMMAND ${VITRINE_GZIP} -9 -n -c ${plain}
             OUTPUT_FILE ${PROJECT_BINARY_DIR}/debian/${output}
@@ -21,7 +21,8 @@ function(vitrine_compress source output)
     endif()
 endfunction()
 
-vitrine_compress(cmake/changelog.in changelog.gz)
+# VitrineChangelog.cmake wrote debian/changelog.
+vitrine_compress(changelog.gz)
 
 # A Debian package's documents, in the component debian_COMPONENT.
 function(vitrine_install_package_documents package component)
@@ -36,7 +37,8 @@ vitrine_install_library(debian_library EXCLUDE_FROM_ALL)
 vitrine_install_package_documents(libvitrine-dev library)
 if(VITRINE_BUILD_DEMO)
     vitrine_install_package_documents(vitrine-demo demo)
-    vitrine_compress(driver/vitrine-demo.1.in vitrine-demo.1.gz)
+    configure_file(driver/vitrine-demo.1.in ${PROJECT_BINARY_DIR}/debian/vitrine-demo.1 @ONLY)
+    vitrine_compress(vitrine-demo.1.gz)
     install(FILES ${PROJECT_BINARY_DIR}/debian/vitrine-demo.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT debian_demo EXCLUDE_FROM_ALL)
 endif()

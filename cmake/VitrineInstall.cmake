@@ -9,6 +9,8 @@
 # that a plain install leaves out.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+# The release's date and the Debian changelog, from CHANGELOG.md.
+include(VitrineChangelog)
 
 # Where the bare header names were asked for, the installed package offers them too.
 set(VITRINE_INSTALL_INCLUDE_DIRS ${CMAKE_INSTALL_INCLUDEDIR})
@@ -74,7 +76,7 @@ if(NOT WIN32)
         COMPONENT pkgconfig)
 endif()
 
-# The manual page, with the project's version in it.
+# The manual page, with the project's version and the release's date in it.
 if(NOT WIN32)
     configure_file(driver/vitrine-demo.1.in ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1 @ONLY)
 endif()
