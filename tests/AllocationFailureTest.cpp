@@ -1,6 +1,6 @@
 // Convert's operations when one allocation fails: for each allocation a call
-// makes in turn, the call either throws or gives what it gives without failures.
-// A wrong value or name returned as if nothing had happened is the fault.
+// makes in turn, the call either throws std::bad_alloc or gives what it gives
+// without failures. A wrong value, or the failure reported as another error, is the fault.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,8 @@ void expectEachFailureThrowsOrChangesNothing(Allocations expected, Call call)
             disarmAllocationFailure();
         } catch (const std::ios_base::failure&) {
             disarmAllocationFailure();
+            ADD_FAILURE() << "allocation " << failAt
+                          << " failed as std::ios_base::failure, not as std::bad_alloc";
         }
     }
     const long allocations = failAt - 1;

@@ -68,6 +68,11 @@ TEST(Vitrine, IsCopiedEvenWhenMoved)
 static_assert(std::is_convertible_v<const int&, Vitrine<int>>);
 static_assert(std::is_convertible_v<const double&, Vitrine<double>>);
 
+// The destructor is declared with a body of its own, so even a holder of an
+// int is not trivially destroyed or copied.
+static_assert(!std::is_trivially_destructible_v<Vitrine<int>>);
+static_assert(!std::is_trivially_copyable_v<Vitrine<int>>);
+
 TEST(Vitrine, ValueChangesTheHolder)
 {
     Vitrine<int> holder(42);
@@ -195,9 +200,11 @@ void PrintTo(const ReadCase& read, std::ostream* out)
 
 class ConvertIntFromString : public ::testing::TestWithParam<ReadCase> {};
 
+// Through a holder, and bare, where nothing but fromString initialises the value.
 TEST_P(ConvertIntFromString, ReadsLeniently)
 {
     EXPECT_EQ(Convert<Vitrine<int>>::fromString(GetParam().text).value(), GetParam().expected);
+    EXPECT_EQ(Convert<int>::fromString(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts,
@@ -281,11 +288,26 @@ TEST(Convert, EachOperationNeedsOnlyWhatItUses)
     EXPECT_EQ(Convert<Vitrine<WithoutDefaultConstructor>>::toString(unmadeHolder), "8");
 }
 
+// A class with a virtual function, so that typeid could tell the dynamic type.
+struct Shape {
+    Shape() = default;
+    Shape(const Shape&) = default;
+    Shape& operator=(const Shape&) = default;
+    Shape(Shape&&) = default;
+    Shape& operator=(Shape&&) = default;
+    virtual ~Shape() = default;
+};
+struct Circle : Shape {};
+
 TEST(Convert, TypeNameDependsOnTheTypeAlone)
 {
     const std::string name = Convert<Vitrine<int>>::typeName(Vitrine<int>(1));
     EXPECT_EQ(Convert<Vitrine<int>>::typeName(Vitrine<int>()), name);
     EXPECT_EQ(Convert<Vitrine<int>>::typeName(-5), name);
+
+    const Circle circle;
+    const Shape& circleAsShape = circle;
+    EXPECT_EQ(Convert<Shape>::typeName(circleAsShape), Convert<Shape>::typeName(Shape()));
 }
 
 TEST(Convert, TypeNamesAreReadable)

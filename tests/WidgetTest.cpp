@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -13,6 +14,10 @@
 #include "Widget.h"
 
 namespace {
+
+// A text becomes a widget only where asked: the constructor is explicit.
+static_assert(!std::is_convertible_v<std::string, Widget>);
+static_assert(std::is_constructible_v<Widget, std::string>);
 
 struct ExtractionCase {
     const char* name;
