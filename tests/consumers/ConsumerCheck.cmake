@@ -62,6 +62,7 @@ set(consumer_dir ${CMAKE_CURRENT_LIST_DIR}/project)
 set(library_component_files
     include/vitrine/Vitrine.h
     include/vitrine/Convert.h
+    include/vitrine/detail/Demangle.h
     include/vitrine/detail/Streamable.h
     share/cmake/Vitrine/VitrineConfig.cmake
     share/cmake/Vitrine/VitrineConfigVersion.cmake
