@@ -54,31 +54,40 @@ function(expect_files directory)
     endif()
 endfunction()
 
+# installed_files(VARIABLE SYSTEM COMPONENT...): sets VARIABLE to the files
+# that the components install on SYSTEM (windows or not-windows), as
+# installed-files.txt lists them.
+function(installed_files variable system)
+    file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/installed-files.txt lines)
+    set(files)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^(#|$)")
+            continue()
+        endif()
+        if(NOT line MATCHES "^([a-z-]+) +(any|windows|not-windows) +([^ ]+)$")
+            message(FATAL_ERROR "installed-files.txt: not COMPONENT SYSTEM FILE: ${line}")
+        endif()
+        set(file ${CMAKE_MATCH_3})
+        list(FIND ARGN ${CMAKE_MATCH_1} component_index)
+        if(component_index GREATER -1 AND CMAKE_MATCH_2 MATCHES "^(any|${system})$")
+            list(APPEND files ${file})
+        endif()
+    endforeach()
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
 set(consumer_dir ${CMAKE_CURRENT_LIST_DIR}/project)
 # A plain install, as any CMake project's: on Windows with the documents a
 # Windows user opens, elsewhere with the pkg-config file, the license and the
 # manual page where such systems keep them. The component "library" alone,
 # all that find_package needs, holds the license too.
-set(library_component_files
-    include/vitrine/Vitrine.h
-    include/vitrine/Convert.h
-    include/vitrine/detail/Streamable.h
-    share/cmake/Vitrine/VitrineConfig.cmake
-    share/cmake/Vitrine/VitrineConfigVersion.cmake
-    share/cmake/Vitrine/VitrineTargets.cmake)
-set(demo_files bin/vitrine-demo${EXECUTABLE_SUFFIX})
-set(windows OFF)
+set(system not-windows)
 if(EXECUTABLE_SUFFIX STREQUAL ".exe")
-    set(windows ON)
+    set(system windows)
 endif()
-if(windows)
-    list(APPEND library_component_files LICENSE.txt)
-    set(library_files ${library_component_files} README.txt)
-else()
-    list(APPEND library_component_files share/doc/vitrine/LICENSE)
-    set(library_files ${library_component_files} share/pkgconfig/vitrine.pc)
-    list(APPEND demo_files share/man/man1/vitrine-demo.1)
-endif()
+installed_files(library_component_files ${system} library)
+installed_files(library_files ${system} library pkgconfig windows-documents)
+installed_files(demo_files ${system} demo manual)
 if(INSTALLED_PREFIX)
     set(prefix ${INSTALLED_PREFIX})
 else()
@@ -124,7 +133,7 @@ if(BARE_INCLUDES)
 endif()
 
 if(WAY STREQUAL "pkg-config")
-    if(windows)
+    if(system STREQUAL "windows")
         message("consumer test skipped: a Windows install has no pkg-config file")
         return()
     endif()
