@@ -68,6 +68,30 @@ TEST(Vitrine, IsCopiedEvenWhenMoved)
 static_assert(std::is_convertible_v<const int&, Vitrine<int>>);
 static_assert(std::is_convertible_v<const double&, Vitrine<double>>);
 
+// A holder can be made empty only where its T can.
+static_assert(std::is_default_constructible_v<Vitrine<int>>);
+static_assert(!std::is_default_constructible_v<Vitrine<WithoutDefaultConstructor>>);
+
+// Whether Convert<T>::toString takes an argument of this kind.
+template <typename T, typename Argument, typename = void>
+struct TakesToString : std::false_type {
+};
+
+template <typename T, typename Argument>
+struct TakesToString<T,
+                     Argument,
+                     std::void_t<decltype(Convert<T>::toString(std::declval<Argument>()))>>
+    : std::true_type {
+};
+
+// toString takes a named, modifiable value or holder, and nothing else.
+static_assert(TakesToString<int, int&>::value);
+static_assert(!TakesToString<int, int>::value);
+static_assert(!TakesToString<int, const int&>::value);
+static_assert(TakesToString<Vitrine<int>, Vitrine<int>&>::value);
+static_assert(!TakesToString<Vitrine<int>, Vitrine<int>>::value);
+static_assert(!TakesToString<Vitrine<int>, const Vitrine<int>&>::value);
+
 TEST(Vitrine, ValueChangesTheHolder)
 {
     Vitrine<int> holder(42);
