@@ -316,6 +316,11 @@ TEST(Convert, TypeNamesAreReadable)
 {
     EXPECT_EQ(Convert<Vitrine<int>>::typeName(0), "Vitrine<int>");
     EXPECT_EQ(Convert<Vitrine<double>>::typeName(0.0), "Vitrine<double>");
+    // The demangled name in full, aliases and default arguments spelt out.
+#if defined(__GLIBCXX__) && _GLIBCXX_USE_CXX11_ABI
+    EXPECT_EQ(Convert<std::string>::typeName(""),
+              "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >");
+#endif
 }
 
 }  // namespace
