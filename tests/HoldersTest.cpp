@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -285,6 +286,30 @@ TEST(Convert, AnOperatorThatSetsBadbitMakesTheConversionThrow)
     Vitrine<SetsState> holder(SetsState{std::ios_base::badbit});
     EXPECT_THROW(Convert<Vitrine<SetsState>>::toString(holder), std::ios_base::failure);
     EXPECT_THROW(Convert<Vitrine<SetsState>>::fromString("x"), std::ios_base::failure);
+}
+
+// A type whose own stream operators refuse with an exception of their own.
+struct Refusal : std::runtime_error {
+    Refusal() : std::runtime_error("refused") {}
+};
+
+struct Refuses {};
+
+std::ostream& operator<<(std::ostream& /*out*/, Refuses& /*value*/)
+{
+    throw Refusal();
+}
+
+std::istream& operator>>(std::istream& /*in*/, Refuses& /*value*/)
+{
+    throw Refusal();
+}
+
+TEST(Convert, AnExceptionFromTheTypesOperatorLeavesTheCallAsItself)
+{
+    Vitrine<Refuses> holder;
+    EXPECT_THROW(Convert<Vitrine<Refuses>>::toString(holder), Refusal);
+    EXPECT_THROW(Convert<Vitrine<Refuses>>::fromString("x"), Refusal);
 }
 
 // Each check asks only for what its operation uses: a type that lacks
