@@ -6,7 +6,10 @@
 
 #include <ios>
 #include <new>
+#include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -133,6 +136,40 @@ TEST(FailingAllocation, ReachesTheDemanglersAllocations)
 
     EXPECT_EQ(name, "Vitrine<Widget>");
     EXPECT_GT(countedCAllocations(), 0);
+}
+
+// Whether the library has C++20's view(), which came with the rvalue str()
+// that hands a string stream's text out without copying it.
+template <typename Stream, typename = void>
+struct HasView : std::false_type {
+};
+
+template <typename Stream>
+struct HasView<Stream, std::void_t<decltype(std::declval<Stream&>().view())>> : std::true_type {
+};
+
+template <typename Call>
+long allocationsOf(Call call)
+{
+    armAllocationFailure(0);
+    call();
+    disarmAllocationFailure();
+    return countedAllocations();
+}
+
+// toString moves the stream's text out where the library can, and copies it,
+// one allocation more than the stream's own, where it cannot.
+TEST(AllocationCount, ToStringCopiesTheTextOnlyWhereTheLibraryCannotMoveIt)
+{
+    std::string text(1000, 'x');
+    const long streamAlone = allocationsOf([&] {
+        std::ostringstream out;
+        out << text;
+    });
+    const long conversion = allocationsOf([&] { return Convert<std::string>::toString(text); });
+
+    EXPECT_GT(streamAlone, 0);
+    EXPECT_EQ(conversion - streamAlone, HasView<std::ostringstream>::value ? 0 : 1);
 }
 
 }  // namespace

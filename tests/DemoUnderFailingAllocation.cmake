@@ -1,8 +1,9 @@
 # Runs the demo once for each allocation it makes, with that one allocation
 # failing (through the LD_PRELOAD library PRELOAD). Each run must either write
 # the exact transcript, say nothing on standard error and exit 0, or say
-# "vitrine-demo: out of memory" alone on standard error and exit 1. Anything
-# else fails: another message, another status, a death by a signal.
+# "vitrine-demo: out of memory" alone on standard error and exit 1, having
+# written a beginning of the transcript at most. Anything else fails: another
+# message, another status, other output, a death by a signal.
 #
 # Expects: DEMO, PRELOAD, TRANSCRIPT, EMULATOR (qemu-user) where the demo is
 # built for another machine (qemu-user hands the preload to the demo's loader,
@@ -77,6 +78,13 @@ foreach(failing RANGE 1 100000)
     endif()
     if(status STREQUAL "1" AND errors STREQUAL out_of_memory)
         math(EXPR failed_runs "${failed_runs} + 1")
+        # What it wrote before it ended is where the transcript begins, and nothing else.
+        string(LENGTH "${output}" written)
+        string(SUBSTRING "${transcript}" 0 ${written} transcript_begun)
+        if(NOT output STREQUAL transcript_begun)
+            message(FATAL_ERROR "allocation ${failing} failed, and the demo ended out of memory "
+                "after writing what the transcript does not begin with:\n${output}")
+        endif()
     elseif(INSTRUMENTED AND status STREQUAL "Segmentation fault" AND errors STREQUAL ""
            AND output STREQUAL transcript)
         # The coverage runtime's own allocation, after the demo.

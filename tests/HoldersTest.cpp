@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -72,6 +73,30 @@ static_assert(std::is_convertible_v<const double&, Vitrine<double>>);
 // int is not trivially destroyed or copied.
 static_assert(!std::is_trivially_destructible_v<Vitrine<int>>);
 static_assert(!std::is_trivially_copyable_v<Vitrine<int>>);
+
+// A holder can be made empty only where its T can.
+static_assert(std::is_default_constructible_v<Vitrine<int>>);
+static_assert(!std::is_default_constructible_v<Vitrine<WithoutDefaultConstructor>>);
+
+// Whether Convert<T>::toString takes an argument of this kind.
+template <typename T, typename Argument, typename = void>
+struct TakesToString : std::false_type {
+};
+
+template <typename T, typename Argument>
+struct TakesToString<T,
+                     Argument,
+                     std::void_t<decltype(Convert<T>::toString(std::declval<Argument>()))>>
+    : std::true_type {
+};
+
+// toString takes a named, modifiable value or holder, and nothing else.
+static_assert(TakesToString<int, int&>::value);
+static_assert(!TakesToString<int, int>::value);
+static_assert(!TakesToString<int, const int&>::value);
+static_assert(TakesToString<Vitrine<int>, Vitrine<int>&>::value);
+static_assert(!TakesToString<Vitrine<int>, Vitrine<int>>::value);
+static_assert(!TakesToString<Vitrine<int>, const Vitrine<int>&>::value);
 
 TEST(Vitrine, ValueChangesTheHolder)
 {
@@ -270,6 +295,30 @@ TEST(Convert, AnOperatorThatSetsBadbitMakesTheConversionThrow)
     EXPECT_THROW(Convert<Vitrine<SetsState>>::fromString("x"), std::ios_base::failure);
 }
 
+// A type whose own stream operators refuse with an exception of their own.
+struct Refusal : std::runtime_error {
+    Refusal() : std::runtime_error("refused") {}
+};
+
+struct Refuses {};
+
+std::ostream& operator<<(std::ostream& /*out*/, Refuses& /*value*/)
+{
+    throw Refusal();
+}
+
+std::istream& operator>>(std::istream& /*in*/, Refuses& /*value*/)
+{
+    throw Refusal();
+}
+
+TEST(Convert, AnExceptionFromTheTypesOperatorLeavesTheCallAsItself)
+{
+    Vitrine<Refuses> holder;
+    EXPECT_THROW(Convert<Vitrine<Refuses>>::toString(holder), Refusal);
+    EXPECT_THROW(Convert<Vitrine<Refuses>>::fromString("x"), Refusal);
+}
+
 // Each check asks only for what its operation uses: a type that lacks
 // something else converts, bare and in a holder (tests/misuse has the rest).
 TEST(Convert, EachOperationNeedsOnlyWhatItUses)
@@ -314,6 +363,11 @@ TEST(Convert, TypeNamesAreReadable)
 {
     EXPECT_EQ(Convert<Vitrine<int>>::typeName(0), "Vitrine<int>");
     EXPECT_EQ(Convert<Vitrine<double>>::typeName(0.0), "Vitrine<double>");
+    // The demangled name in full, aliases and default arguments spelt out.
+#if defined(__GLIBCXX__) && _GLIBCXX_USE_CXX11_ABI
+    EXPECT_EQ(Convert<std::string>::typeName(""),
+              "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >");
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -117,5 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"Closed", {{}, InputSetup::empty, OutputSetup::closed}},
                       StartCase{"ReaderGone", {{}, InputSetup::empty, OutputSetup::readerGone}}),
     caseName);
+
+// As in a shell, where SIGPIPE keeps its default disposition: a write into a
+// pipe whose reader has gone ends the demo by that signal, with no message.
+TEST(DefaultSigpipe, APipeWithoutReaderEndsTheDemoSilently)
+{
+    if (!outputSetupExists(OutputSetup::readerGoneSigpipe)) {
+        GTEST_SKIP() << "this platform has no SIGPIPE";
+    }
+#ifndef _WIN32
+    const ProgramOutcome outcome = runDemo({{}, InputSetup::empty, OutputSetup::readerGoneSigpipe});
+
+    EXPECT_EQ(outcome.standardError, "");
+    EXPECT_EQ(outcome.exitStatus, -1);
+    EXPECT_EQ(outcome.terminatingSignal, SIGPIPE);
+#endif
+}
 
 }  // namespace

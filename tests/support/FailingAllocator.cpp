@@ -47,6 +47,11 @@ bool disarmAllocationFailure()
     return failed;
 }
 
+long countedAllocations()
+{
+    return counted;
+}
+
 long countedCAllocations()
 {
     return countedFromC;

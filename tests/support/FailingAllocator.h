@@ -11,6 +11,9 @@ void armAllocationFailure(long failAt);
 // Stops counting; true if the allocation numbered failAt was reached and failed.
 bool disarmAllocationFailure();
 
+// How many allocations were counted since the last arm (0 fails none).
+long countedAllocations();
+
 // How many of the allocations counted since the last arm came from malloc,
 // calloc or realloc rather than operator new.
 long countedCAllocations();

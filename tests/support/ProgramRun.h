@@ -8,8 +8,9 @@
 
 enum class InputSetup { empty, closed };
 // full: a device that takes no byte (/dev/full). readerGone: a pipe whose
-// reading end is closed before the program starts.
-enum class OutputSetup { captured, full, closed, readerGone };
+// reading end is closed before the program starts, with SIGPIPE ignored;
+// readerGoneSigpipe: the same with SIGPIPE's default disposition (POSIX only).
+enum class OutputSetup { captured, full, closed, readerGone, readerGoneSigpipe };
 enum class EnvironmentSetup { inherited, empty };
 
 struct ProgramSetup {
@@ -20,7 +21,8 @@ struct ProgramSetup {
 };
 
 struct ProgramOutcome {
-    int exitStatus = -1;  // -1 unless the program exited normally
+    int exitStatus = -1;        // -1 unless the program exited normally
+    int terminatingSignal = 0;  // the signal that ended the program, 0 if none
     std::string standardOutput;
     std::string standardError;
 };

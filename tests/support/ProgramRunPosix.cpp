@@ -58,6 +58,10 @@ void startChild(const std::string& path,
         signal(SIGPIPE, SIG_IGN);
         dup2(readerlessPipe, STDOUT_FILENO);
         break;
+    case OutputSetup::readerGoneSigpipe:
+        signal(SIGPIPE, SIG_DFL);
+        dup2(readerlessPipe, STDOUT_FILENO);
+        break;
     }
     dup2(errorPipe, STDERR_FILENO);
 
@@ -143,6 +147,9 @@ ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup)
     }
     if (WIFEXITED(status)) {
         outcome.exitStatus = WEXITSTATUS(status);
+    }
+    if (WIFSIGNALED(status)) {
+        outcome.terminatingSignal = WTERMSIG(status);
     }
     return outcome;
 }

@@ -109,7 +109,7 @@ DWORD WINAPI drainPipe(void* context)
 
 bool outputSetupExists(OutputSetup output)
 {
-    return output != OutputSetup::full;
+    return output != OutputSetup::full && output != OutputSetup::readerGoneSigpipe;
 }
 
 ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup)
@@ -141,6 +141,8 @@ ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup)
         break;
     case OutputSetup::full:
         throw std::system_error(std::make_error_code(std::errc::not_supported), "no full device");
+    case OutputSetup::readerGoneSigpipe:
+        throw std::system_error(std::make_error_code(std::errc::not_supported), "no SIGPIPE");
     case OutputSetup::closed:
         startup.hStdOutput = INVALID_HANDLE_VALUE;
         break;

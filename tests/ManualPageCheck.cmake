@@ -1,0 +1,56 @@
+# Holds the manual page to the demo it describes: the transcript's length and
+# its empty first and last lines, the example's lines, and, where FULL_DEVICE
+# is given, the message the demo writes when standard output refuses its writes.
+#
+# Expects: MANUAL (the page's template), TRANSCRIPT (the expected transcript),
+# DEMO, EMULATOR (qemu-user, where the demo is built for another machine) and,
+# where this platform has one, FULL_DEVICE: a device that refuses every write.
+
+file(READ "${MANUAL}" manual)
+file(READ "${TRANSCRIPT}" transcript)
+# The page's escapes for a hyphen and for "no hyphenation here".
+string(REPLACE "\\-" "-" manual "${manual}")
+string(REPLACE "\\%" "" manual "${manual}")
+
+string(REGEX MATCHALL "\n" line_ends "${transcript}")
+list(LENGTH line_ends line_count)
+if(NOT manual MATCHES "a fixed transcript of ([0-9]+) lines, the first and the last of them\nempty")
+    message(FATAL_ERROR "${MANUAL}: no sentence that gives the transcript's length")
+endif()
+if(NOT CMAKE_MATCH_1 EQUAL line_count)
+    message(FATAL_ERROR "${MANUAL} says ${CMAKE_MATCH_1} lines; the transcript has ${line_count}")
+endif()
+if(NOT transcript MATCHES "^\n" OR NOT transcript MATCHES "\n\n$")
+    message(FATAL_ERROR "the transcript's first or last line is not empty, as ${MANUAL} says")
+endif()
+
+if(NOT manual MATCHES "\n\\$ vitrine-demo \\| head -n ([0-9]+)\n(.*)\n\\.EE\n")
+    message(FATAL_ERROR "${MANUAL}: no example of the transcript's first lines")
+endif()
+set(shown_lines ${CMAKE_MATCH_1})
+set(shown "${CMAKE_MATCH_2}\n")
+set(head "")
+set(rest "${transcript}")
+foreach(line RANGE 1 ${shown_lines})
+    string(REGEX MATCH "^[^\n]*\n" line_text "${rest}")
+    string(APPEND head "${line_text}")
+    string(LENGTH "${line_text}" taken)
+    string(SUBSTRING "${rest}" ${taken} -1 rest)
+endforeach()
+if(NOT shown STREQUAL head)
+    message(FATAL_ERROR "${MANUAL}'s example shows\n[${shown}]\nwhere the demo's first lines are\n[${head}]")
+endif()
+
+if(FULL_DEVICE)
+    if(NOT manual MATCHES "Standard output refused a write;[^\"]*\"([^\"]*)\" to standard error")
+        message(FATAL_ERROR "${MANUAL}: no message for a refused write")
+    endif()
+    set(promised "${CMAKE_MATCH_1}")
+    execute_process(COMMAND ${EMULATOR} ${DEMO} OUTPUT_FILE ${FULL_DEVICE}
+        RESULT_VARIABLE status ERROR_VARIABLE said)
+    if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")
+        message(FATAL_ERROR "on ${FULL_DEVICE} the demo ended with ${status} and said\n[${said}]\n"
+            "where ${MANUAL} gives status 1 and\n[${promised}]")
+    endif()
+endif()
+message("${MANUAL} describes the demo's ${line_count} lines and its messages as it writes them")
