@@ -109,13 +109,18 @@ int main()
     const char* const reader = "std::istringstream";
     const double target = byHand;
 #endif
+    const char* const standard = __cplusplus > 202002L   ? "C++23"
+                                 : __cplusplus > 201703L ? "C++20"
+                                                         : "C++17";
     const bool withinTarget = convert <= target;
-    std::printf("| fromString of a %zu-byte word, through %s | %.2f | %.2f | %s (target %.2f) |\n",
-                textSize,
-                reader,
-                convert,
-                byHand,
-                withinTarget ? "ok" : "OVER",
-                target);
+    std::printf(
+        "| fromString of a %zu-byte word, %s, through %s | %.2f | %.2f | %s (target %.2f) |\n",
+        textSize,
+        standard,
+        reader,
+        convert,
+        byHand,
+        withinTarget ? "ok" : "OVER",
+        target);
     return withinTarget ? EXIT_SUCCESS : EXIT_FAILURE;
 }
