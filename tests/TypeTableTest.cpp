@@ -2,7 +2,8 @@
 // runs the conversions of every type the table names, writes the whole table
 // from what they gave, and the README's table must be that table, row for
 // row. A row the README has and the conversions do not give fails, and so
-// does a row they give that the README lacks.
+// does a row they give that the README lacks. The table's texts are also read
+// through fromString's own stream and through a copying string stream.
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,14 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-#if __has_include(<version>)
-#include <version>
-#endif
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
+
+// After the headers, so that a header that would need it and lacks it shows.
+#if __has_include(<version>)
+#include <version>
+#endif
 
 #include "Widget.h"
 
