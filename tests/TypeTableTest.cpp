@@ -2,7 +2,8 @@
 // runs the conversions of every type the table names, writes the whole table
 // from what they gave, and the README's table must be that table, row for
 // row. A row the README has and the conversions do not give fails, and so
-// does a row they give that the README lacks.
+// does a row they give that the README lacks. The table's texts are also read
+// through fromString's own stream and through a copying string stream.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
+
+// After the headers, so that a header that would need it and lacks it shows.
+#if __has_include(<version>)
+#include <version>
+#endif
 
 #include "Widget.h"
 
@@ -257,6 +263,84 @@ TEST(TypeTableLocale, ConversionsFollowTheGlobalLocale)
     EXPECT_NE(readme().find("\n" + *row + "\n"), std::string::npos)
         << "the README's table has no row\n"
         << *row;
+}
+
+// What reading a T from a stream leaves, as fromString reads it: the value as
+// the table shows it, the stream's state and where the reading stopped.
+template <typename T>
+std::string readFrom(std::istream& in)
+{
+    vitrine::detail::passErrorsThrough(in);
+    T value{};
+    in >> value;
+    std::string shownValue;
+    if constexpr (std::is_same_v<T, std::string>) {
+        shownValue = inQuotes(value);
+    } else if constexpr (std::is_same_v<T, Vitrine<Widget>>) {
+        shownValue = inQuotes(value.value().text());
+    } else {
+        shownValue = shown(value);
+    }
+    const std::ios_base::iostate state = in.rdstate();
+    return shownValue + ", state " + std::to_string(state) + ", stopped at " +
+           std::to_string(static_cast<long long>(in.tellg()));
+}
+
+struct ReadingCase {
+    std::string (*read)(std::istream&);
+    const char* type;
+    std::string text;
+};
+
+// The texts that the table's fromString column reads, each as its type.
+const ReadingCase tableReadings[] = {
+    {readFrom<int>, "int", "99999999999"},
+    {readFrom<unsigned>, "unsigned", "-1"},
+    {readFrom<double>, "double", "1.23457e+06"},
+    {readFrom<float>, "float", "1.23457e+06"},
+    {readFrom<long double>, "long double", "1.23457e+06"},
+    {readFrom<double>, "double", "1e400"},
+    {readFrom<bool>, "bool", "1"},
+    {readFrom<bool>, "bool", "true"},
+    {readFrom<char>, "char", "200"},
+    {readFrom<signed char>, "signed char", "200"},
+    {readFrom<unsigned char>, "unsigned char", "200"},
+    {readFrom<std::string>, "std::string", "  hello world"},
+    {readFrom<Vitrine<Widget>>, "Vitrine<Widget>", "I am a widget"},
+};
+
+// Where the library has std::ispanstream, fromString reads the text where it
+// lies: it must read each of the table's texts as a string stream holding a
+// copy of it reads them, to the same value, state and place.
+TEST(TextReader, ReadsTheTableAsACopyingStringStreamDoes)
+{
+#if defined(__cpp_lib_spanstream)
+    using Reader = decltype(vitrine::detail::textReader(std::string()));
+    ASSERT_TRUE((std::is_same_v<Reader, std::ispanstream>))
+        << "this library has std::ispanstream, and fromString does not read through it";
+#else
+    GTEST_SKIP() << "this library has no std::ispanstream: fromString reads through a "
+                    "std::istringstream, the very stream this test compares with";
+#endif
+    const auto expectTheSameReading = [](const ReadingCase& reading) {
+        SCOPED_TRACE(std::string(reading.type) + " from \"" + reading.text + "\"");
+        auto reader = vitrine::detail::textReader(reading.text);
+        std::istringstream copying(reading.text);
+        EXPECT_EQ(reading.read(reader), reading.read(copying));
+    };
+    for (const ReadingCase& reading : tableReadings) {
+        expectTheSameReading(reading);
+    }
+    // The last row: both streams take the global locale when they are made.
+    std::locale german;
+    try {
+        german = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        return;  // The locale's own test shows as skipped.
+    }
+    const std::locale previous = std::locale::global(german);
+    expectTheSameReading({readFrom<double>, "double under de_DE.UTF-8", "3.25"});
+    std::locale::global(previous);
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 // modifiable globals by design: the tests put stand-ins in their place.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 
-std::function<void()> lineBreak = [] { wideConsole() << "\n"; };
+// Wide text is written as wide characters, each widened once, so that the wide
+// stream has no narrow text to widen on every write.
+std::function<void()> lineBreak = [] {
+    std::wostream& wide = wideConsole();
+    wide << wide.widen('\n');
+};
 
 std::function<void(unsigned int)> lineBreaks = [](unsigned int count) {
     for (unsigned int written = 0; written < count; ++written) {
@@ -22,8 +27,13 @@ std::function<void(unsigned int)> lineBreaks = [](unsigned int count) {
 std::function<void(const std::string&, char)> ruledHeading = [](const std::string& text,
                                                                 char ruleCharacter) {
     std::cout << "\n  " << text.c_str();
-    const std::string rule(text.size() + 2, ruleCharacter);
-    wideConsole() << "\n " << rule.c_str();
+    // "\n " and the rule in one write; written up to its first NUL, so that a
+    // NUL rule character writes no rule.
+    std::wostream& wide = wideConsole();
+    std::wstring ruleLine(2 + text.size() + 2, wide.widen(ruleCharacter));
+    ruleLine[0] = wide.widen('\n');
+    ruleLine[1] = wide.widen(' ');
+    wide << ruleLine.c_str();
 };
 
 std::function<void(const std::string&)> majorHeading = [](const std::string& text) {

@@ -16,6 +16,14 @@
 #include <typeinfo>
 #include <utility>
 
+#if __has_include(<version>)
+#include <version>
+#endif
+#if defined(__cpp_lib_spanstream)
+#include <span>
+#include <spanstream>
+#endif
+
 namespace vitrine::detail {
 
 // Makes the stream's operations let an exception from within, such as an
@@ -31,6 +39,22 @@ void passErrorsThrough([[maybe_unused]] Stream& stream)
     stream.exceptions(std::ios_base::badbit);
 #endif
 }
+
+#if defined(__cpp_lib_spanstream)
+// The stream that fromString reads through: where the library has
+// std::ispanstream, one that reads the text where it lies.
+inline std::ispanstream textReader(const std::string& text)
+{
+    return std::ispanstream(std::span<const char>(text.data(), text.size()));
+}
+#else
+// The stream that fromString reads through: a string stream that holds a copy
+// of the text, where the library has no std::ispanstream.
+inline std::istringstream textReader(const std::string& text)
+{
+    return std::istringstream(text);
+}
+#endif
 
 }  // namespace vitrine::detail
 
@@ -81,7 +105,7 @@ public:
                       "has none: declare std::istream& operator>>(std::istream&, T&)");
         if constexpr (std::is_default_constructible<T>::value &&
                       vitrine::detail::IsExtractable<T>::value) {
-            std::istringstream in(text);
+            auto in = vitrine::detail::textReader(text);
             vitrine::detail::passErrorsThrough(in);
             T value{};
             in >> value;
