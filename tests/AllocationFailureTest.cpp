@@ -23,12 +23,27 @@ namespace {
 // sweep that meets no allocation where it expects some has shown nothing.
 enum class Allocations { none, some };
 
+// What an exhausted allocation may surface as.
+enum class Surfaces { asBadAlloc, asBadAllocOrRefusedWrite };
+
+// libc++'s string buffer catches an exhausted allocation while its text grows
+// and refuses the write instead, which the stream reports as
+// std::ios_base::failure; elsewhere a write that runs out of memory throws
+// std::bad_alloc like any other call.
+#ifdef _LIBCPP_VERSION
+constexpr Surfaces exhaustedWrite = Surfaces::asBadAllocOrRefusedWrite;
+#else
+constexpr Surfaces exhaustedWrite = Surfaces::asBadAlloc;
+#endif
+
 // Runs call once as it is, then once for each allocation it makes with that
 // allocation failing, and checks that there were as many as expected.
 // GoogleTest's macros count as branches of their own.
 // NOLINTBEGIN(readability-function-cognitive-complexity)
 template <typename Call>
-void expectEachFailureThrowsOrChangesNothing(Allocations expected, Call call)
+void expectEachFailureThrowsOrChangesNothing(Allocations expected,
+                                             Call call,
+                                             Surfaces surfaces = Surfaces::asBadAlloc)
 {
     const auto withoutFailures = call();
     long failAt = 1;
@@ -44,8 +59,10 @@ void expectEachFailureThrowsOrChangesNothing(Allocations expected, Call call)
             disarmAllocationFailure();
         } catch (const std::ios_base::failure&) {
             disarmAllocationFailure();
-            ADD_FAILURE() << "allocation " << failAt
-                          << " failed as std::ios_base::failure, not as std::bad_alloc";
+            if (surfaces != Surfaces::asBadAllocOrRefusedWrite) {
+                ADD_FAILURE() << "allocation " << failAt
+                              << " failed as std::ios_base::failure, not as std::bad_alloc";
+            }
         }
     }
     const long allocations = failAt - 1;
@@ -87,7 +104,9 @@ TEST(FailingAllocation, ToStringThrowsOrGivesTheText)
     expectEachFailureThrowsOrChangesNothing(
         Allocations::none, [&] { return Convert<Vitrine<double>>::toString(fraction); });
     expectEachFailureThrowsOrChangesNothing(
-        Allocations::some, [&] { return Convert<Vitrine<Widget>>::toString(widget); });
+        Allocations::some,
+        [&] { return Convert<Vitrine<Widget>>::toString(widget); },
+        exhaustedWrite);
 }
 
 TEST(FailingAllocation, FromStringThrowsOrGivesTheValue)
