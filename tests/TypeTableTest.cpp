@@ -318,6 +318,9 @@ TEST(TextReader, ReadsTheTableAsACopyingStringStreamDoes)
     using Reader = decltype(vitrine::detail::textReader(std::string()));
     ASSERT_TRUE((std::is_same_v<Reader, std::ispanstream>))
         << "this library has std::ispanstream, and fromString does not read through it";
+    const std::string longText(100, '7');
+    EXPECT_EQ(vitrine::detail::textReader(longText).span().data(), longText.data())
+        << "the reader holds a copy of the text instead of reading it where it lies";
 #else
     GTEST_SKIP() << "this library has no std::ispanstream: fromString reads through a "
                     "std::istringstream, the very stream this test compares with";
