@@ -5,42 +5,19 @@
 # written a beginning of the transcript at most. Anything else fails: another
 # message, another status, other output, a death by a signal.
 #
-# Expects: DEMO, PRELOAD, TRANSCRIPT, EMULATOR (qemu-user) where the demo is
-# built for another machine (qemu-user hands the preload to the demo's loader,
-# not its own), and INSTRUMENTED where the build counts coverage: the coverage
+# Expects: DEMO, PRELOAD (in a folder whose path the loader can be given: see
+# PreloadFailingAllocator.cmake), TRANSCRIPT, EMULATOR (qemu-user) where the
+# demo is built for another machine, and INSTRUMENTED where the build counts coverage: the coverage
 # runtime writes its counts after the demo has ended, with allocations of its
 # own, and dies by SIGSEGV where one of them fails. There alone, a run that
 # wrote the whole transcript and said nothing may end by that signal.
 
+include(${CMAKE_CURRENT_LIST_DIR}/PreloadFailingAllocator.cmake)
+preload_failing_allocator("${PRELOAD}" "${EMULATOR}")
+
 file(READ "${TRANSCRIPT}" transcript)
 set(out_of_memory "vitrine-demo: out of memory\n")
 set(never_reached "failing allocation never reached\n")
-
-# The loader splits LD_PRELOAD at blanks and colons, so it is given the
-# library's bare name and finds it through LD_LIBRARY_PATH, which only colons
-# and semicolons split (and QEMU_SET_ENV commas).
-get_filename_component(preload_name "${PRELOAD}" NAME)
-get_filename_component(preload_folder "${PRELOAD}" DIRECTORY)
-set(separators ":;")
-if(EMULATOR)
-    set(separators ":;,")
-endif()
-if(preload_folder MATCHES "[${separators}]")
-    message(FATAL_ERROR "the loader cannot be given a library in ${preload_folder}: "
-        "the path holds one of \"${separators}\"; build in a folder without them")
-endif()
-# Set here rather than through cmake -E env, which would report a death by a
-# signal as status 1.
-if(EMULATOR)
-    set(ENV{QEMU_SET_ENV} LD_PRELOAD=${preload_name},LD_LIBRARY_PATH=${preload_folder})
-else()
-    set(library_path ${preload_folder})
-    if(NOT "$ENV{LD_LIBRARY_PATH}" STREQUAL "")
-        string(APPEND library_path ":$ENV{LD_LIBRARY_PATH}")
-    endif()
-    set(ENV{LD_PRELOAD} ${preload_name})
-    set(ENV{LD_LIBRARY_PATH} ${library_path})
-endif()
 
 # run_demo(FAILING): runs the demo with allocation FAILING failing; sets
 # status, output and errors.

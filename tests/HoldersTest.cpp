@@ -164,7 +164,8 @@ TEST(Convert, IntRoundTripKeepsTheValue)
     EXPECT_EQ(Convert<Vitrine<int>>::fromString(text).value(), 42);
 }
 
-TEST(Convert, DoubleRoundTripKeepsSixSignificantDigits)
+// Whatever the floating-point type: a value with more digits comes back changed.
+TEST(Convert, FloatingPointRoundTripKeepsSixSignificantDigits)
 {
     Vitrine<double> holder(3.1415927);
 
@@ -173,6 +174,14 @@ TEST(Convert, DoubleRoundTripKeepsSixSignificantDigits)
     const double rebuilt = Convert<Vitrine<double>>::fromString(text).value();
     EXPECT_EQ(rebuilt, 3.14159);
     EXPECT_NE(rebuilt, 3.1415927);
+
+    double sum = 0.1 + 0.2;
+    EXPECT_EQ(Convert<double>::toString(sum), "0.3");
+    EXPECT_NE(Convert<double>::fromString(Convert<double>::toString(sum)), sum);
+
+    long double pi = 3.14159265358979323846L;
+    EXPECT_EQ(Convert<long double>::toString(pi), "3.14159");
+    EXPECT_NE(Convert<long double>::fromString(Convert<long double>::toString(pi)), pi);
 }
 
 // Each of these values is written differently under some other flag or

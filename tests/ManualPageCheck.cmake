@@ -1,10 +1,12 @@
 # Holds the manual page to the demo it describes: the transcript's length and
-# its empty first and last lines, the example's lines, and, where FULL_DEVICE
-# is given, the message the demo writes when standard output refuses its writes.
+# its empty first and last lines, the example's lines, and the messages and
+# status the demo ends with when standard output refuses its writes, where
+# FULL_DEVICE is given, and when an allocation fails, where PRELOAD is.
 #
 # Expects: MANUAL (the page's template), TRANSCRIPT (the expected transcript),
 # DEMO, EMULATOR (qemu-user, where the demo is built for another machine) and,
-# where this platform has one, FULL_DEVICE: a device that refuses every write.
+# where this platform has them, FULL_DEVICE: a device that refuses every
+# write, and PRELOAD: the failing allocator's library for LD_PRELOAD.
 
 file(READ "${MANUAL}" manual)
 file(READ "${TRANSCRIPT}" transcript)
@@ -51,6 +53,20 @@ if(FULL_DEVICE)
     if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")
         message(FATAL_ERROR "on ${FULL_DEVICE} the demo ended with ${status} and said\n[${said}]\n"
             "where ${MANUAL} gives status 1 and\n[${promised}]")
+    endif()
+endif()
+if(PRELOAD)
+    if(NOT manual MATCHES "an allocation failed;[^\"]*\"([^\"]*)\" to standard error")
+        message(FATAL_ERROR "${MANUAL}: no message for a failed allocation")
+    endif()
+    set(promised "${CMAKE_MATCH_1}")
+    include(${CMAKE_CURRENT_LIST_DIR}/PreloadFailingAllocator.cmake)
+    preload_failing_allocator("${PRELOAD}" "${EMULATOR}")
+    set(ENV{VITRINE_FAILING_ALLOCATION} 1)
+    execute_process(COMMAND ${EMULATOR} ${DEMO} OUTPUT_QUIET RESULT_VARIABLE status ERROR_VARIABLE said)
+    if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")
+        message(FATAL_ERROR "with its first allocation failing the demo ended with ${status} and "
+            "said\n[${said}]\nwhere ${MANUAL} gives status 1 and\n[${promised}]")
     endif()
 endif()
 message("${MANUAL} describes the demo's ${line_count} lines and its messages as it writes them")

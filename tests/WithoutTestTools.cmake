@@ -1,8 +1,8 @@
 # Configures and builds the project as a machine without GoogleTest and
 # strace meets it, the installed ones hidden and no sources given: building
 # everything stops with a message that names the package to install, the demo
-# still builds, and on Linux the test that counts the demo's writes shows as
-# skipped and says why.
+# still builds, and on Linux the tests that trace the demo's system calls show
+# as skipped and say why.
 #
 # Expects: SOURCE_DIR, WORK_DIR (made here), GENERATOR, CXX_COMPILER,
 # SYSTEM_NAME (the build's CMAKE_SYSTEM_NAME), and TOOLCHAIN_FILE and
@@ -45,16 +45,18 @@ if(NOT status EQUAL 0)
 endif()
 
 if(SYSTEM_NAME STREQUAL "Linux")
-    execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR} -V -R "^vitrine_demo_writes_once$"
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output)
-    if(NOT status EQUAL 0 OR NOT output MATCHES "skipped: strace is not installed \\(Debian: strace\\)"
-       OR NOT output MATCHES "vitrine_demo_writes_once [.]*[*]*Skipped")
-        message(FATAL_ERROR "without strace, the write count did not show as skipped with its "
-            "reason:\n${output}")
-    endif()
+    foreach(traced IN ITEMS vitrine_demo_writes_once vitrine_demo_reads_no_file_or_input)
+        execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR} -V -R "^${traced}$"
+            RESULT_VARIABLE status
+            OUTPUT_VARIABLE output
+            ERROR_VARIABLE output)
+        if(NOT status EQUAL 0 OR NOT output MATCHES "skipped: strace is not installed \\(Debian: strace\\)"
+           OR NOT output MATCHES "${traced} [.]*[*]*Skipped")
+            message(FATAL_ERROR "without strace, ${traced} did not show as skipped with its "
+                "reason:\n${output}")
+        endif()
+    endforeach()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 message("without GoogleTest and strace, building everything stops and names libgtest-dev, "
-    "the demo builds, and the write count shows as skipped")
+    "the demo builds, and the traced tests show as skipped")

@@ -4,7 +4,8 @@
 # find_package: the build's component "library" is installed into a fresh
 # prefix first, which must then hold exactly its files, the license among them.
 # pkg-config: the whole build is, and the prefix must hold exactly the files
-# of the library and, where DEMO_INSTALLED is true, of the demo.
+# of the library and, where DEMO_INSTALLED is true, of the demo; the consumer
+# is then built against the prefix moved elsewhere.
 # add_subdirectory and FetchContent: the consumer must get only Vitrine::holders,
 # none of the project's tests and nothing to install of it.
 # export: as add_subdirectory, but the consumer turns VITRINE_INSTALL on and
@@ -171,6 +172,14 @@ if(WAY STREQUAL "pkg-config")
             -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
             ${layout_options})
         run_step("library install" ${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix})
+    endif()
+    # Moved elsewhere, the install still serves: the file finds the prefix
+    # from its own folder.
+    if(NOT INSTALLED_PREFIX)
+        set(moved_prefix ${WORK_DIR}/moved-prefix)
+        file(RENAME ${prefix} ${moved_prefix})
+        string(REPLACE ${prefix} ${moved_prefix} pkgconfig_dir ${pkgconfig_dir})
+        set(prefix ${moved_prefix})
     endif()
     set(ENV{PKG_CONFIG_PATH} ${pkgconfig_dir})
     run_step("pkg-config" ${PKG_CONFIG} --cflags vitrine)

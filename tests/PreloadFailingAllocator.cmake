@@ -1,0 +1,34 @@
+# preload_failing_allocator(PRELOAD EMULATOR): sets this script's environment
+# so that the programs it runs next, through EMULATOR (qemu-user) where one is
+# given, load the failing allocator's library PRELOAD, which then fails the
+# allocation that VITRINE_FAILING_ALLOCATION numbers.
+#
+# The loader splits LD_PRELOAD at blanks and colons, so it is given the
+# library's bare name and finds it through LD_LIBRARY_PATH, which only colons
+# and semicolons split (and QEMU_SET_ENV commas): a folder with a blank in its
+# name works, one with a separator in it is refused. qemu-user hands the
+# preload to the program's loader, not its own. The environment is set here
+# rather than through cmake -E env, which would report a death by a signal as
+# status 1.
+function(preload_failing_allocator preload emulator)
+    get_filename_component(preload_name "${preload}" NAME)
+    get_filename_component(preload_folder "${preload}" DIRECTORY)
+    set(separators ":;")
+    if(emulator)
+        set(separators ":;,")
+    endif()
+    if(preload_folder MATCHES "[${separators}]")
+        message(FATAL_ERROR "the loader cannot be given a library in ${preload_folder}: "
+            "the path holds one of \"${separators}\"; build in a folder without them")
+    endif()
+    if(emulator)
+        set(ENV{QEMU_SET_ENV} "LD_PRELOAD=${preload_name},LD_LIBRARY_PATH=${preload_folder}")
+    else()
+        set(library_path "${preload_folder}")
+        if(NOT "$ENV{LD_LIBRARY_PATH}" STREQUAL "")
+            string(APPEND library_path ":$ENV{LD_LIBRARY_PATH}")
+        endif()
+        set(ENV{LD_PRELOAD} "${preload_name}")
+        set(ENV{LD_LIBRARY_PATH} "${library_path}")
+    endif()
+endfunction()
