@@ -1,12 +1,16 @@
 # Holds the manual page to the demo it describes: the transcript's length and
 # its empty first and last lines, the example's lines, and the messages and
 # status the demo ends with when standard output refuses its writes, where
-# FULL_DEVICE is given, and when an allocation fails, where PRELOAD is.
+# FULL_DEVICE is given, and when an allocation fails, where PRELOAD is. Each
+# page that configuring made from the template is headed with the newest
+# changelog entry's version and date.
 #
 # Expects: MANUAL (the page's template), TRANSCRIPT (the expected transcript),
-# DEMO, EMULATOR (qemu-user, where the demo is built for another machine) and,
-# where this platform has them, FULL_DEVICE: a device that refuses every
-# write, and PRELOAD: the failing allocator's library for LD_PRELOAD.
+# CHANGELOG (CHANGELOG.md), DEMO, EMULATOR (qemu-user, where the demo is built
+# for another machine), BUILT_MANUALS (the pages made from the template; none
+# where the build makes none) and, where this platform has them, FULL_DEVICE: a
+# device that refuses every write, and PRELOAD: the failing allocator's library
+# for LD_PRELOAD.
 
 file(READ "${MANUAL}" manual)
 file(READ "${TRANSCRIPT}" transcript)
@@ -69,4 +73,17 @@ if(PRELOAD)
             "said\n[${said}]\nwhere ${MANUAL} gives status 1 and\n[${promised}]")
     endif()
 endif()
+
+# The page's title line: its footer shows the date and the version.
+file(STRINGS "${CHANGELOG}" newest REGEX "^## [^ ]+ - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
+string(REGEX REPLACE "^## ([^ ]+) - (.*)$"
+    ".TH VITRINE-DEMO 1 \\2 \"vitrine-demo \\1\" \"User Commands\"" title "${newest}")
+foreach(page IN LISTS BUILT_MANUALS)
+    file(STRINGS "${page}" page_title LIMIT_COUNT 1)
+    if(NOT page_title STREQUAL title)
+        message(FATAL_ERROR "${page} begins\n[${page_title}]\n"
+            "where CHANGELOG.md's newest entry gives\n[${title}]")
+    endif()
+endforeach()
+
 message("${MANUAL} describes the demo's ${line_count} lines and its messages as it writes them")

@@ -9,7 +9,7 @@
 
 bool useEachHeader()
 {
-    Vitrine<Widget> held(Widget("text"));
+    const Vitrine<Widget> held(Widget("text"));
     majorHeading(Convert<Vitrine<Widget>>::typeName(held));
     wideConsole() << wideConsole().widen('\n');
     return flushConsole();
