@@ -2,8 +2,10 @@
 # failing (through the LD_PRELOAD library PRELOAD). Each run must either write
 # the exact transcript, say nothing on standard error and exit 0, or say
 # "vitrine-demo: out of memory" alone on standard error and exit 1, having
-# written a beginning of the transcript at most. Anything else fails: another
-# message, another status, other output, a death by a signal.
+# written a beginning of the transcript at most. What the demo had written
+# when the allocation failed stays written: a later failing allocation leaves
+# no less of the transcript, and the last one some of it. Anything else fails:
+# another message, another status, other output, a death by a signal.
 #
 # Expects: DEMO, PRELOAD (in a folder whose path the loader can be given: see
 # PreloadFailingAllocator.cmake), TRANSCRIPT, EMULATOR (qemu-user) where the
@@ -41,12 +43,17 @@ elseif(NOT status STREQUAL "1" OR NOT errors STREQUAL out_of_memory)
 endif()
 
 set(failed_runs 0)
+set(last_written 0)
 foreach(failing RANGE 1 100000)
     run_demo(${failing})
     if(errors STREQUAL never_reached)
         if(NOT status STREQUAL "0" OR NOT output STREQUAL transcript)
             message(FATAL_ERROR "with no allocation failing, the demo ended with ${status} "
                 "and wrote:\n${output}")
+        endif()
+        if(last_written EQUAL 0)
+            message(FATAL_ERROR "the run with the demo's last allocation failing wrote nothing: "
+                "what it had written before was lost")
         endif()
         math(EXPR allocations "${failing} - 1")
         message("${allocations} allocations; with one of them failing, ${failed_runs} runs ended "
@@ -61,7 +68,11 @@ foreach(failing RANGE 1 100000)
         if(NOT output STREQUAL transcript_begun)
             message(FATAL_ERROR "allocation ${failing} failed, and the demo ended out of memory "
                 "after writing what the transcript does not begin with:\n${output}")
+        elseif(written LESS last_written)
+            message(FATAL_ERROR "allocation ${failing} failed, and the demo had written "
+                "${written} bytes, fewer than the ${last_written} of an earlier failing allocation")
         endif()
+        set(last_written ${written})
     elseif(INSTRUMENTED AND status STREQUAL "Segmentation fault" AND errors STREQUAL ""
            AND output STREQUAL transcript)
         # The coverage runtime's own allocation, after the demo.
