@@ -14,6 +14,11 @@
 
 file(READ "${MANUAL}" manual)
 file(READ "${TRANSCRIPT}" transcript)
+
+# The NAME line as whatis and apropos read it, with the minus sign roff prints.
+if(NOT manual MATCHES "\n\\.SH NAME\nvitrine-demo \\\\- [^\n]+\n")
+    message(FATAL_ERROR "${MANUAL}: no NAME line \"vitrine-demo \\- ...\"")
+endif()
 # The page's escapes for a hyphen and for "no hyphenation here".
 string(REPLACE "\\-" "-" manual "${manual}")
 string(REPLACE "\\%" "" manual "${manual}")

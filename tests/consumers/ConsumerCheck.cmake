@@ -15,7 +15,8 @@
 # Expects: WAY, SOURCE_DIR, BUILD_DIR, WORK_DIR, GENERATOR, CONFIG,
 # DEMO_INSTALLED, BARE_INCLUDES, TOOLCHAIN_FILE, CXX_COMPILER,
 # CXX_COMPILER_TARGET, CXX_FLAGS, EXE_LINKER_FLAGS,
-# EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG, MODE (the last ones may be empty).
+# EMULATOR, EXECUTABLE_SUFFIX, PKG_CONFIG, MODE (the last ones may be empty),
+# and VERSION, the project's, which pkg-config must give.
 # MODE names what CXX_FLAGS turns off (no-exceptions, no-rtti); without
 # run-time type information the consumer writes no type name; without
 # exceptions it also converts a type whose operators set badbit.
@@ -182,6 +183,10 @@ if(WAY STREQUAL "pkg-config")
         set(prefix ${moved_prefix})
     endif()
     set(ENV{PKG_CONFIG_PATH} ${pkgconfig_dir})
+    run_step("pkg-config" ${PKG_CONFIG} --modversion vitrine)
+    if(NOT step_output STREQUAL "${VERSION}\n")
+        message(FATAL_ERROR "pkg-config gives the version ${step_output}, not ${VERSION}")
+    endif()
     run_step("pkg-config" ${PKG_CONFIG} --cflags vitrine)
     separate_arguments(package_flags UNIX_COMMAND "${step_output}")
     separate_arguments(compile_flags UNIX_COMMAND "${CXX_FLAGS}")

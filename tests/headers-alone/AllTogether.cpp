@@ -7,6 +7,12 @@
 #include "WideConsole.h"
 #include "Widget.h"
 
+// The program builds as ISO C++, without the compiler's extensions, so that
+// code leaning on one fails here as it would on another compiler.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(__STRICT_ANSI__)
+#error "built with the compiler's extensions on (-std=gnu++...), not as ISO C++"
+#endif
+
 bool useEachHeader()
 {
     const Vitrine<Widget> held(Widget("text"));
