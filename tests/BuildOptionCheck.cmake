@@ -13,17 +13,7 @@
 # where the build has them.
 cmake_minimum_required(VERSION 3.21)
 
-# Runs a command and sets step_output to what it wrote to standard output.
-function(run_step what)
-    execute_process(COMMAND ${ARGN}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${CASE}: ${what} failed (${status}):\n${output}${errors}")
-    endif()
-    set(step_output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake)
 
 set(build ${WORK_DIR}/build)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -45,13 +35,13 @@ elseif(CASE STREQUAL "demo-off")
 else()
     message(FATAL_ERROR "CASE is '${CASE}', not shared-libraries or demo-off")
 endif()
-run_step("configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
+run_step("${CASE}: configure" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DVITRINE_BUILD_BENCHMARKS=OFF ${options})
 
 if(CASE STREQUAL "shared-libraries")
-    run_step("build" ${CMAKE_COMMAND} --build ${build})
-    run_step("install" ${CMAKE_COMMAND} --install ${build} --prefix ${WORK_DIR}/prefix)
-    run_step("the installed demo"
+    run_step("${CASE}: build" ${CMAKE_COMMAND} --build ${build})
+    run_step("${CASE}: install" ${CMAKE_COMMAND} --install ${build} --prefix ${WORK_DIR}/prefix)
+    run_step("${CASE}: the installed demo"
         ${EMULATOR} ${WORK_DIR}/prefix/bin/vitrine-demo${EXECUTABLE_SUFFIX})
     string(REPLACE "\r\n" "\n" transcript "${step_output}")
     file(READ ${TRANSCRIPT} expected)

@@ -34,17 +34,7 @@
 # FetchContent-URL: the consumer takes the source archive SOURCE_ARCHIVE,
 # checked against its SOURCE_ARCHIVE_SHA256, instead of SOURCE_DIR.
 
-# Runs a command and sets step_output to what it wrote to standard output.
-function(run_step what)
-    execute_process(COMMAND ${ARGN}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${status}):\n${output}${errors}")
-    endif()
-    set(step_output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../RunStep.cmake)
 
 function(expect_files directory)
     file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE ${directory} ${directory}/*)
