@@ -12,7 +12,7 @@ function(read_changelog text version result_out output_out)
     file(REMOVE_RECURSE ${case})
     file(WRITE ${case}/CHANGELOG.md "${text}")
     file(WRITE ${case}/read.cmake "cmake_minimum_required(VERSION 3.21)
-include(${SOURCE_DIR}/cmake/VitrineChangelog.cmake)
+include(\"${SOURCE_DIR}/cmake/VitrineChangelog.cmake\")
 message(\"date \${VITRINE_RELEASE_DATE} epoch \${VITRINE_RELEASE_EPOCH}\")\n")
     execute_process(COMMAND ${CMAKE_COMMAND} -DPROJECT_SOURCE_DIR=${case}
         -DPROJECT_BINARY_DIR=${case} -DPROJECT_VERSION=${version}

@@ -1,0 +1,34 @@
+# Runs a command that must refuse what it is given: it must end with the exit
+# status STATUS and say MESSAGE, a regular expression, on standard output or
+# error. The output is matched with each run of blanks and line ends read as
+# one blank, since CMake wraps its messages at blanks, a path's among them. A
+# command that says the message and goes on (a refusal turned into a warning)
+# fails by its status; one that stops for another reason, by its message.
+#
+# usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> -P ExpectRefusal.cmake -- COMMAND [ARG...]
+cmake_minimum_required(VERSION 3.21)
+
+set(command "")
+set(after_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE ${last})
+    if(after_separator)
+        list(APPEND command "${CMAKE_ARGV${index}}")
+    elseif(CMAKE_ARGV${index} STREQUAL "--")
+        set(after_separator TRUE)
+    endif()
+endforeach()
+if(NOT command OR NOT DEFINED STATUS OR NOT DEFINED MESSAGE)
+    message(FATAL_ERROR "usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> "
+        "-P ExpectRefusal.cmake -- COMMAND [ARG...]")
+endif()
+
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+string(REGEX REPLACE "[ \t\r\n]+" " " flowed "${output}")
+if(NOT status STREQUAL STATUS)
+    message(FATAL_ERROR "ended with status ${status}, not ${STATUS}, saying:\n${output}")
+elseif(NOT flowed MATCHES "${MESSAGE}")
+    message(FATAL_ERROR "ended with status ${status} but did not say \"${MESSAGE}\":\n${output}")
+endif()
+message(STATUS "refused with status ${status}, saying \"${CMAKE_MATCH_0}\"")
