@@ -40,20 +40,32 @@ void passErrorsThrough([[maybe_unused]] Stream& stream)
 #endif
 }
 
+// The stream that fromString reads through. Its type depends on the standard
+// library and the standard, and a return type is no part of a function's
+// mangled name: each kind is in an inline namespace of its own, as the
+// standard library keeps apart what its configurations define differently,
+// so that units built as different standards in one program each keep theirs.
 #if defined(__cpp_lib_spanstream)
-// The stream that fromString reads through: where the library has
-// std::ispanstream, one that reads the text where it lies.
+inline namespace span_reader {
+
+// Where the library has std::ispanstream: one that reads the text where it lies.
 inline std::ispanstream textReader(const std::string& text)
 {
     return std::ispanstream(std::span<const char>(text.data(), text.size()));
 }
+
+}  // namespace span_reader
 #else
-// The stream that fromString reads through: a string stream that holds a copy
-// of the text, where the library has no std::ispanstream.
+inline namespace copying_reader {
+
+// Where the library has no std::ispanstream: a string stream that holds a
+// copy of the text.
 inline std::istringstream textReader(const std::string& text)
 {
     return std::istringstream(text);
 }
+
+}  // namespace copying_reader
 #endif
 
 }  // namespace vitrine::detail
