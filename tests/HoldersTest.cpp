@@ -65,6 +65,19 @@ TEST(Vitrine, IsCopiedEvenWhenMoved)
     EXPECT_EQ(moved.value().how, "copied");
 }
 
+// Assigned as it is copied: through its value's copy assignment, even from a
+// holder that is moved.
+TEST(Vitrine, IsAssignedAsACopyEvenWhenMoved)
+{
+    Vitrine<Provenance> original;  // NOLINT(misc-const-correctness): moved below
+    Vitrine<Provenance> assigned;
+    assigned = original;
+    EXPECT_EQ(assigned.value().how, "assigned");
+    Vitrine<Provenance> moveAssigned;
+    moveAssigned = std::move(original);  // NOLINT(performance-move-const-arg)
+    EXPECT_EQ(moveAssigned.value().how, "assigned");
+}
+
 // Not explicit: a value converts to a holder wherever one is expected.
 static_assert(std::is_convertible_v<const int&, Vitrine<int>>);
 static_assert(std::is_convertible_v<const double&, Vitrine<double>>);

@@ -11,7 +11,8 @@
 #include <ostream>
 #include <type_traits>
 
-// The empty destructor is declared on purpose, which leaves copies alone:
+// The copy operations and the empty destructor are declared on purpose, and
+// the move operations are not: a holder is always copied.
 template <typename T>
 class Vitrine {  // NOLINT(cppcoreguidelines-special-member-functions)
 public:
@@ -26,7 +27,11 @@ public:
     // Not explicit: a T converts to a holder wherever a holder is expected.
     Vitrine(const T& initial) : value_(initial) {}
 
-    // Declared, so a holder has no move operations: it is always copied.
+    // Declared, so a holder has no move operations: it is always copied. The
+    // copy operations are declared beside it, defaulted: implicit ones, in a
+    // class with a declared destructor, are deprecated, and compilers warn.
+    Vitrine(const Vitrine& /*original*/) = default;
+    Vitrine& operator=(const Vitrine& /*original*/) = default;
     ~Vitrine() {}  // NOLINT(modernize-use-equals-default): declared, so copied
 
     // The one accessor, for reading and writing alike.

@@ -1,0 +1,23 @@
+// Holders copied, assigned, passed and returned by value, as a user's code
+// does, with the headers taken in through a plain -I, not as system headers:
+// built with the deprecation warnings as errors (clang's -Wdeprecated, g++'s
+// -Wdeprecated-copy-dtor), among them those for implicit copy operations.
+#include <string>
+
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
+
+Vitrine<std::string> passedOn(Vitrine<std::string> holder)
+{
+    return holder;
+}
+
+std::string copiedAndAssigned()
+{
+    Vitrine<std::string> original(std::string("text"));
+    Vitrine<std::string> copy(original);
+    Vitrine<std::string> assigned;
+    assigned = copy;
+    Vitrine<std::string> returned = passedOn(assigned);
+    return Convert<Vitrine<std::string>>::toString(returned);
+}
