@@ -9,13 +9,15 @@
 
 Vitrine<std::string> passedOn(Vitrine<std::string> holder)
 {
+    holder.value() += "!";
     return holder;
 }
 
 std::string copiedAndAssigned()
 {
-    Vitrine<std::string> original(std::string("text"));
+    const Vitrine<std::string> original(std::string("text"));
     Vitrine<std::string> copy(original);
+    copy.value() += "?";
     Vitrine<std::string> assigned;
     assigned = copy;
     Vitrine<std::string> returned = passedOn(assigned);
