@@ -1,7 +1,8 @@
 // Holders copied, assigned, passed and returned by value, as a user's code
 // does, with the headers taken in through a plain -I, not as system headers:
-// built with the deprecation warnings as errors (clang's -Wdeprecated, g++'s
-// -Wdeprecated-copy-dtor), among them those for implicit copy operations.
+// built with every warning as an error, the deprecation warnings among them
+// (clang's -Wdeprecated, g++'s -Wdeprecated-copy-dtor), which implicit copy
+// operations of a class with a declared destructor would give.
 #include <string>
 
 #include <vitrine/Convert.h>
