@@ -65,6 +65,19 @@ TEST(Vitrine, IsCopiedEvenWhenMoved)
     EXPECT_EQ(moved.value().how, "copied");
 }
 
+// Assigned as it is copied: through its value's copy assignment, even from a
+// holder that is moved.
+TEST(Vitrine, IsAssignedAsACopyEvenWhenMoved)
+{
+    Vitrine<Provenance> original;  // NOLINT(misc-const-correctness): moved below
+    Vitrine<Provenance> assigned;
+    assigned = original;
+    EXPECT_EQ(assigned.value().how, "assigned");
+    Vitrine<Provenance> moveAssigned;
+    moveAssigned = std::move(original);  // NOLINT(performance-move-const-arg)
+    EXPECT_EQ(moveAssigned.value().how, "assigned");
+}
+
 // Not explicit: a value converts to a holder wherever one is expected.
 static_assert(std::is_convertible_v<const int&, Vitrine<int>>);
 static_assert(std::is_convertible_v<const double&, Vitrine<double>>);
@@ -97,6 +110,51 @@ static_assert(!TakesToString<int, const int&>::value);
 static_assert(TakesToString<Vitrine<int>, Vitrine<int>&>::value);
 static_assert(!TakesToString<Vitrine<int>, Vitrine<int>>::value);
 static_assert(!TakesToString<Vitrine<int>, const Vitrine<int>&>::value);
+static_assert(!TakesToString<Vitrine<int>, const Vitrine<int>>::value);
+
+// Whether a T can be written or read into through a stream, asked as generic
+// code asks: GoogleTest's printer asks it of a const T&, other libraries of a
+// temporary T.
+template <typename T, typename = void>
+struct Writable : std::false_type {
+};
+
+template <typename T>
+struct Writable<T, std::void_t<decltype(std::declval<std::ostream&>() << std::declval<T>())>>
+    : std::true_type {
+};
+
+template <typename T, typename = void>
+struct Readable : std::false_type {
+};
+
+template <typename T>
+struct Readable<T, std::void_t<decltype(std::declval<std::istream&>() >> std::declval<T>())>>
+    : std::true_type {
+};
+
+// A named, modifiable holder can be written and read into; asked of a const
+// or temporary one, the answer is no, not an error.
+static_assert(Writable<Vitrine<int>&>::value);
+static_assert(!Writable<const Vitrine<int>&>::value);
+static_assert(!Writable<Vitrine<int>>::value);
+static_assert(Readable<Vitrine<int>&>::value);
+static_assert(!Readable<const Vitrine<int>&>::value);
+static_assert(!Readable<Vitrine<int>>::value);
+
+// A type that GoogleTest cannot write, as large as a holder of an int.
+struct Unwritable {
+    int value;
+};
+
+// GoogleTest prints a value in a failed assertion through a const reference,
+// where a holder cannot be written: it prints the holder as it prints any
+// value it cannot write, by its bytes.
+TEST(Vitrine, PrintsInGoogleTestAsAValueItCannotWrite)
+{
+    const Vitrine<int> holder(42);
+    EXPECT_EQ(::testing::PrintToString(holder), ::testing::PrintToString(Unwritable{42}));
+}
 
 TEST(Vitrine, ValueChangesTheHolder)
 {

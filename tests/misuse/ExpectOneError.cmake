@@ -9,7 +9,9 @@ execute_process(
 if(status EQUAL 0)
     message(FATAL_ERROR "${TARGET} compiled; it must not:\n${output}")
 endif()
-string(REGEX MATCHALL "error:" errors "${output}")
+# A diagnostic's kind follows its place, "FILE:LINE:COLUMN: error:"; a file
+# named in a note, such as <system_error>, is no error.
+string(REGEX MATCHALL ": (fatal )?error:" errors "${output}")
 list(LENGTH errors error_count)
 if(NOT output MATCHES "${MESSAGE}" OR NOT error_count EQUAL 1)
     message(FATAL_ERROR

@@ -40,20 +40,32 @@ void passErrorsThrough([[maybe_unused]] Stream& stream)
 #endif
 }
 
+// The stream that fromString reads through. Its type depends on the standard
+// library and the standard, and a return type is no part of a function's
+// mangled name: each kind is in an inline namespace of its own, as the
+// standard library keeps apart what its configurations define differently,
+// so that units built as different standards in one program each keep theirs.
 #if defined(__cpp_lib_spanstream)
-// The stream that fromString reads through: where the library has
-// std::ispanstream, one that reads the text where it lies.
+inline namespace span_reader {
+
+// Where the library has std::ispanstream: one that reads the text where it lies.
 inline std::ispanstream textReader(const std::string& text)
 {
     return std::ispanstream(std::span<const char>(text.data(), text.size()));
 }
+
+}  // namespace span_reader
 #else
-// The stream that fromString reads through: a string stream that holds a copy
-// of the text, where the library has no std::ispanstream.
+inline namespace copying_reader {
+
+// Where the library has no std::ispanstream: a string stream that holds a
+// copy of the text.
 inline std::istringstream textReader(const std::string& text)
 {
     return std::istringstream(text);
 }
+
+}  // namespace copying_reader
 #endif
 
 }  // namespace vitrine::detail
@@ -77,12 +89,20 @@ public:
 #endif
     }
 
+    // T is written through an operator that takes it modifiable, as a
+    // holder's value() is not const, so a const or temporary T cannot be
+    // written: pass a named, non-const T. The overload for one is deleted, so
+    // that such a call is one error, at the call, and code that asks whether
+    // toString takes a const T is told that it does not.
+    static std::string toString(const T& constOrTemporaryValue) = delete;
+
     // Throws what the insertion or the stream throws.
     static std::string toString(T& value)
     {
         static_assert(vitrine::detail::IsInsertable<T>::value,
-                      "Convert<T>::toString writes T through its insertion operator, and this T "
-                      "has none: declare std::ostream& operator<<(std::ostream&, T&)");
+                      "Convert<T>::toString writes T through its insertion operator, and finds "
+                      "none for this T: declare std::ostream& operator<<(std::ostream&, T&) in "
+                      "T's own namespace, or before the vitrine headers are included");
         std::ostringstream out;
         vitrine::detail::passErrorsThrough(out);
         if constexpr (vitrine::detail::IsInsertable<T>::value) {
@@ -101,8 +121,9 @@ public:
                       "Convert<T>::fromString starts from a default-constructed T, and this T "
                       "has no default constructor (a Vitrine<T> has one where its T has one)");
         static_assert(vitrine::detail::IsExtractable<T>::value,
-                      "Convert<T>::fromString reads T through its extraction operator, and this T "
-                      "has none: declare std::istream& operator>>(std::istream&, T&)");
+                      "Convert<T>::fromString reads T through its extraction operator, and finds "
+                      "none for this T: declare std::istream& operator>>(std::istream&, T&) in "
+                      "T's own namespace, or before the vitrine headers are included");
         if constexpr (std::is_default_constructible<T>::value &&
                       vitrine::detail::IsExtractable<T>::value) {
             auto in = vitrine::detail::textReader(text);

@@ -11,7 +11,8 @@
 #include <ostream>
 #include <type_traits>
 
-// The empty destructor is declared on purpose, which leaves copies alone:
+// The copy operations and the empty destructor are declared on purpose, and
+// the move operations are not: a holder is always copied.
 template <typename T>
 class Vitrine {  // NOLINT(cppcoreguidelines-special-member-functions)
 public:
@@ -26,7 +27,11 @@ public:
     // Not explicit: a T converts to a holder wherever a holder is expected.
     Vitrine(const T& initial) : value_(initial) {}
 
-    // Declared, so a holder has no move operations: it is always copied.
+    // Declared, so a holder has no move operations: it is always copied. The
+    // copy operations are declared beside it, defaulted: implicit ones, in a
+    // class with a declared destructor, are deprecated, and compilers warn.
+    Vitrine(const Vitrine& /*original*/) = default;
+    Vitrine& operator=(const Vitrine& /*original*/) = default;
     ~Vitrine() {}  // NOLINT(modernize-use-equals-default): declared, so copied
 
     // The one accessor, for reading and writing alike.
@@ -42,8 +47,9 @@ template <typename T>
 std::ostream& operator<<(std::ostream& out, Vitrine<T>& holder)
 {
     static_assert(vitrine::detail::IsInsertable<T>::value,
-                  "Vitrine<T> is written through T's own insertion operator, and this T has "
-                  "none: declare std::ostream& operator<<(std::ostream&, T&)");
+                  "Vitrine<T> is written through T's own insertion operator, and finds none "
+                  "for this T: declare std::ostream& operator<<(std::ostream&, T&) in T's own "
+                  "namespace, or before the vitrine headers are included");
     if constexpr (vitrine::detail::IsInsertable<T>::value) {
         out << holder.value();
     }
@@ -54,33 +60,26 @@ template <typename T>
 std::istream& operator>>(std::istream& in, Vitrine<T>& holder)
 {
     static_assert(vitrine::detail::IsExtractable<T>::value,
-                  "Vitrine<T> is read through T's own extraction operator, and this T has "
-                  "none: declare std::istream& operator>>(std::istream&, T&)");
+                  "Vitrine<T> is read through T's own extraction operator, and finds none "
+                  "for this T: declare std::istream& operator>>(std::istream&, T&) in T's own "
+                  "namespace, or before the vitrine headers are included");
     if constexpr (vitrine::detail::IsExtractable<T>::value) {
         in >> holder.value();
     }
     return in;
 }
 
-// A holder is written and read through value(), which is not const: a const
-// or temporary holder is one error that says so.
+// A holder is written and read through value(), which is not const, so a
+// const or temporary holder cannot be written or read into: write or read a
+// named, non-const Vitrine<T>. The overloads for one are deleted, so that such
+// a call is one error, at the call, and generic code that asks whether a
+// holder can be written through a const reference, as GoogleTest's printer
+// does, is told that it cannot.
 template <typename T>
-std::ostream& operator<<(std::ostream& out, const Vitrine<T>& /*holder*/)
-{
-    static_assert(vitrine::detail::dependentFalse<T>,
-                  "Vitrine<T> is written through its value(), which is not const, so a const or "
-                  "temporary holder cannot be written: write a named, non-const Vitrine<T>");
-    return out;
-}
+std::ostream& operator<<(std::ostream& out, const Vitrine<T>& constOrTemporaryHolder) = delete;
 
 template <typename T>
-std::istream& operator>>(std::istream& in, const Vitrine<T>& /*holder*/)
-{
-    static_assert(vitrine::detail::dependentFalse<T>,
-                  "Vitrine<T> is read through its value(), which is not const, so a const or "
-                  "temporary holder cannot be read into: read into a named, non-const Vitrine<T>");
-    return in;
-}
+std::istream& operator>>(std::istream& in, const Vitrine<T>& constOrTemporaryHolder) = delete;
 
 #endif
 #endif
