@@ -112,6 +112,15 @@ static_assert(!TakesToString<Vitrine<int>, Vitrine<int>>::value);
 static_assert(!TakesToString<Vitrine<int>, const Vitrine<int>&>::value);
 static_assert(!TakesToString<Vitrine<int>, const Vitrine<int>>::value);
 
+// Generic code may convert a value of a const type: Convert<const T> names it
+// and writes it as Convert<T> does.
+TEST(Convert, OfAConstTypeNamesAndWritesItsValue)
+{
+    const int answer = 42;
+    EXPECT_EQ(Convert<const int>::toString(answer), "42");
+    EXPECT_EQ(Convert<const int>::typeName(answer), Convert<int>::typeName(answer));
+}
+
 // Whether a T can be written or read into through a stream, asked as generic
 // code asks: GoogleTest's printer asks it of a const T&, other libraries of a
 // temporary T.

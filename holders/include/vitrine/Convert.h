@@ -68,6 +68,14 @@ inline std::istringstream textReader(const std::string& text)
 }  // namespace copying_reader
 #endif
 
+// What toString's deleted overload takes: a const or temporary T, or, where T
+// is const itself and toString(T&) takes both already, what no call can give.
+struct NoValue {
+    NoValue() = delete;
+};
+template <typename T>
+using ConstOrTemporary = std::conditional_t<std::is_const<T>::value, const NoValue&, const T&>;
+
 }  // namespace vitrine::detail
 
 template <typename T>
@@ -93,8 +101,10 @@ public:
     // holder's value() is not const, so a const or temporary T cannot be
     // written: pass a named, non-const T. The overload for one is deleted, so
     // that such a call is one error, at the call, and code that asks whether
-    // toString takes a const T is told that it does not.
-    static std::string toString(const T& constOrTemporaryValue) = delete;
+    // toString takes a const T is told that it does not. Where T is const
+    // itself, toString(T&) is the one overload.
+    static std::string
+    toString(vitrine::detail::ConstOrTemporary<T> constOrTemporaryValue) = delete;
 
     // Throws what the insertion or the stream throws.
     static std::string toString(T& value)
