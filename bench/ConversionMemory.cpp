@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
+#include <iostream>
 #include <new>
 #include <sstream>
 #include <string>
@@ -18,9 +20,12 @@
 namespace {
 
 // The bytes that operator new has handed out and that are not yet freed, and
-// the most of them at any moment since the last reset.
+// the most of them at any moment since the last reset: kept by the replaced
+// operator new and delete, so neither can be const.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::size_t bytesInUse = 0;
 std::size_t peakBytesInUse = 0;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Each block keeps its size before the bytes it hands out, so that its
 // release knows how many bytes come back.
@@ -113,14 +118,9 @@ int main()
                                  : __cplusplus > 201703L ? "C++20"
                                                          : "C++17";
     const bool withinTarget = convert <= target;
-    std::printf(
-        "| fromString of a %zu-byte word, %s, through %s | %.2f | %.2f | %s (target %.2f) |\n",
-        textSize,
-        standard,
-        reader,
-        convert,
-        byHand,
-        withinTarget ? "ok" : "OVER",
-        target);
+    std::cout << std::fixed << std::setprecision(2) << "| fromString of a " << textSize
+              << "-byte word, " << standard << ", through " << reader << " | " << convert << " | "
+              << byHand << " | " << (withinTarget ? "ok" : "OVER") << " (target " << target
+              << ") |\n";
     return withinTarget ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,0 +1,21 @@
+# Runs the demo under valgrind's memcheck: it must print the transcript, make
+# no memory error, and leave nothing allocated at exit, reachable or not.
+#
+# Expects: VALGRIND, DEMO, TRANSCRIPT.
+execute_process(
+    COMMAND ${VALGRIND} --error-exitcode=1 --leak-check=full --show-leak-kinds=all
+        --errors-for-leak-kinds=all ${DEMO}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE log)
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "under memcheck the demo ended with ${status}:\n${log}")
+endif()
+file(READ ${TRANSCRIPT} transcript)
+if(NOT output STREQUAL transcript)
+    message(FATAL_ERROR "under memcheck the demo printed otherwise than ${TRANSCRIPT}:\n${output}")
+endif()
+if(NOT log MATCHES "in use at exit: 0 bytes in 0 blocks")
+    message(FATAL_ERROR "under memcheck the demo left memory allocated at exit:\n${log}")
+endif()
+message("${log}")
