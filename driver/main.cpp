@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <string>
@@ -83,8 +84,14 @@ int main()
         sayOutOfMemory();
         return EXIT_FAILURE;
     }
-    if (!flushConsole()) {
-        std::cerr << "vitrine-demo: cannot write to standard output\n";
+    // The system's reason, where it gave one, as the core utilities say it.
+    const ConsoleFlush flushed = flushConsole();
+    if (!flushed.written) {
+        std::cerr << "vitrine-demo: cannot write to standard output";
+        if (flushed.error != 0) {
+            std::cerr << ": " << std::strerror(flushed.error);
+        }
+        std::cerr << '\n';
         return 1;
     }
     return 0;

@@ -53,10 +53,11 @@ if(NOT shown STREQUAL head)
 endif()
 
 if(FULL_DEVICE)
-    if(NOT manual MATCHES "Standard output refused a write;[^\"]*\"([^\"]*)\" to standard error")
-        message(FATAL_ERROR "${MANUAL}: no message for a refused write")
+    # The message names its reason, and the page gives a full device's as its example.
+    if(NOT manual MATCHES "Standard output refused a write;[^\"]*\"([^\"]*)\\\\fIreason\\\\fP\" to standard[ \n]error[^\"]*such as\n\"([^\"]*)\" for a full device")
+        message(FATAL_ERROR "${MANUAL}: no message for a refused write, with a full device's reason")
     endif()
-    set(promised "${CMAKE_MATCH_1}")
+    set(promised "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
     execute_process(COMMAND ${EMULATOR} ${DEMO} OUTPUT_FILE ${FULL_DEVICE}
         RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")
