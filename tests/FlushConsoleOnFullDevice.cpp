@@ -35,8 +35,8 @@ int main(int argumentCount, char** arguments)
         return 1;
     }
     if (flushed.error != ENOSPC) {
-        std::fprintf(
-            stderr, "flushConsole gave the reason %d, not ENOSPC (%d)\n", flushed.error, ENOSPC);
+        std::cerr << "flushConsole gave the reason " << flushed.error << ", not ENOSPC (" << ENOSPC
+                  << ")\n";
         return 1;
     }
     return 0;
