@@ -1,13 +1,13 @@
 # Read by cpack for each generator it runs.
 
-# The .tar.gz is the plain install; the Debian packages swap the license and
-# the manual page for their own forms of them.
+# The .tar.gz is the plain install; the Debian packages swap the license, the
+# pkg-config file and the manual page for their own forms of them.
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(CPACK_COMPONENTS_ALL ${CPACK_VITRINE_DEBIAN_COMPONENTS})
     # Each Debian package's description begins with its own synopsis; CPack
     # would otherwise put the project's summary in front of both.
     unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
-    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_PACKAGING_INSTALL_PREFIX ${CPACK_VITRINE_DEBIAN_PREFIX})
 endif()
 
 # The source package: the files that vitrine_source_files names, staged, and

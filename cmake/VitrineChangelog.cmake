@@ -1,6 +1,8 @@
 # Reads CHANGELOG.md, which must begin with the entry of PROJECT_VERSION, and
 # makes from it the Debian changelog (debian/changelog in the build folder)
 # and VITRINE_RELEASE_DATE and VITRINE_RELEASE_EPOCH, the newest entry's date.
+# A section "## Unreleased" before the entries, the changes made since, is
+# held to an entry's form and left out of all three.
 
 # Days from 1970-01-01 to the date YEAR-MONTH-DAY of the Gregorian calendar.
 function(vitrine_days_since_1970 year month day out)
@@ -44,9 +46,14 @@ set(debian_changelog "")
 set(versions "")
 set(line_number 0)
 set(in_entry FALSE)
-# Each entry's changes, then the closing line with the maintainer and the date.
+set(unreleased FALSE)
+# Each entry's changes, then the closing line with the maintainer and the date;
+# what the unreleased section gave is dropped.
 macro(vitrine_close_entry)
-    if(in_entry)
+    if(unreleased)
+        set(debian_changelog "")
+        set(unreleased FALSE)
+    elseif(in_entry)
         string(APPEND debian_changelog "\n -- ${VITRINE_PACKAGE_CONTACT}  ${entry_date}\n")
     endif()
 endmacro()
@@ -58,10 +65,14 @@ foreach(line IN LISTS lines)
         message(FATAL_ERROR "CHANGELOG.md:${line_number}: a change's line is at most 78 "
             "characters long, so that the Debian changelog's stays within 80")
     endif()
-    if(line MATCHES "^## ")
+    if(line STREQUAL "## Unreleased" AND NOT versions AND NOT in_entry)
+        set(unreleased TRUE)
+        set(in_entry TRUE)
+    elseif(line MATCHES "^## ")
         if(NOT line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9])$")
             message(FATAL_ERROR "CHANGELOG.md:${line_number}: an entry's heading is "
-                "\"## <version> - <YYYY-MM-DD>\", not \"${line}\"")
+                "\"## <version> - <YYYY-MM-DD>\", or \"## Unreleased\" before every entry, "
+                "not \"${line}\"")
         endif()
         set(version ${CMAKE_MATCH_1})
         set(date ${CMAKE_MATCH_2})

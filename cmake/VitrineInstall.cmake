@@ -55,9 +55,21 @@ else()
     install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine COMPONENT library)
 endif()
 
+# vitrine_write_pkgconfig_file(FILE PREFIX): writes the pkg-config file FILE,
+# whose prefix is PREFIX; an absolute include folder is written as it is.
+function(vitrine_write_pkgconfig_file file prefix)
+    set(VITRINE_PC_PREFIX ${prefix})
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+        set(VITRINE_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+    else()
+        set(VITRINE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+    endif()
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/vitrine.pc.in ${file} @ONLY)
+endfunction()
+
 # The pkg-config file finds the prefix from its own folder, so that the
 # install can be moved; where that folder is absolute, the prefix is the one
-# configured. An absolute include folder is written as it is.
+# configured.
 if(NOT WIN32)
     if(IS_ABSOLUTE "${VITRINE_PKGCONFIG_DIR}")
         set(VITRINE_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
@@ -66,18 +78,16 @@ if(NOT WIN32)
         string(REGEX REPLACE "/$" "" VITRINE_PC_UP_TO_PREFIX ${VITRINE_PC_UP_TO_PREFIX})
         set(VITRINE_PC_PREFIX "\${pcfiledir}/${VITRINE_PC_UP_TO_PREFIX}")
     endif()
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-        set(VITRINE_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
-    else()
-        set(VITRINE_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
-    endif()
-    configure_file(cmake/vitrine.pc.in ${PROJECT_BINARY_DIR}/vitrine.pc @ONLY)
+    vitrine_write_pkgconfig_file(${PROJECT_BINARY_DIR}/vitrine.pc ${VITRINE_PC_PREFIX})
     install(FILES ${PROJECT_BINARY_DIR}/vitrine.pc DESTINATION ${VITRINE_PKGCONFIG_DIR}
         COMPONENT pkgconfig)
 endif()
 
-# The manual page, with the project's version and the release's date in it.
+# The manual page, with the project's version and the release's date in it,
+# and where a plain install's reader finds the README: in the sources.
 if(NOT WIN32)
+    set(VITRINE_MANUAL_README "\\%README.md at the top of the source tree, and of the source archive
+\\%vitrine\\-${PROJECT_VERSION}.tar.gz,")
     configure_file(driver/vitrine-demo.1.in ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1 @ONLY)
 endif()
 

@@ -41,11 +41,11 @@ set(CPACK_VITRINE_SOURCE_STAGE ${PROJECT_BINARY_DIR}/source-package)
 # plain files and its Debian ones. VitrineCPackOptions.cmake says which
 # components each generator takes.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENT_PKGCONFIG_GROUP library)
 set(CPACK_COMPONENT_DEBIAN_LIBRARY_GROUP library)
 set(CPACK_COMPONENT_DEMO_GROUP demo)
 set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
-set(CPACK_VITRINE_DEBIAN_COMPONENTS pkgconfig debian_library)
+set(CPACK_VITRINE_DEBIAN_COMPONENTS debian_library)
+set(CPACK_VITRINE_DEBIAN_PREFIX ${VITRINE_DEBIAN_PREFIX})
 if(WIN32)
     set(CPACK_VITRINE_ARCHIVE_COMPONENTS library windows-documents)
 else()

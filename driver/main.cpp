@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <string>
@@ -42,15 +43,6 @@ void sayOutOfMemory()
     std::fputs("vitrine-demo: out of memory\n", stderr);
 }
 
-// The new-handler: ends the run, status 1, at the failing allocation itself,
-// also one made inside a stream operation, which would otherwise catch the
-// std::bad_alloc and leave only its badbit behind, as a refused write does.
-[[noreturn]] void endOutOfMemory()
-{
-    sayOutOfMemory();
-    std::exit(EXIT_FAILURE);
-}
-
 // The demonstration itself: the banner, the three sections, the closing line breaks.
 void showDemo()
 {
@@ -83,16 +75,23 @@ void showDemo()
 // std::function keeps without allocating, so their making cannot fail.
 int main()
 {
-    std::set_new_handler(endOutOfMemory);
     try {
         showDemo();
     } catch (const std::bad_alloc&) {
-        // Raised where no operator new failed: typeName's, when the demangler's malloc does.
+        // No allocation of the run is made inside a stream's own operation,
+        // which would catch this and leave only its badbit: each one that
+        // fails ends here.
         sayOutOfMemory();
         return EXIT_FAILURE;
     }
-    if (!flushConsole()) {
-        std::cerr << "vitrine-demo: cannot write to standard output\n";
+    // The system's reason, where it gave one, as the core utilities say it.
+    const ConsoleFlush flushed = flushConsole();
+    if (!flushed.written) {
+        std::cerr << "vitrine-demo: cannot write to standard output";
+        if (flushed.error != 0) {
+            std::cerr << ": " << std::strerror(flushed.error);
+        }
+        std::cerr << '\n';
         return 1;
     }
     return 0;

@@ -25,8 +25,13 @@ endfunction()
 
 set(preamble "# Changelog\n\nSome text that is no entry.\n\n")
 
-# Two entries, one of them on a leap day; code spans lose their backticks.
-read_changelog("${preamble}## 1.1.0 - 2027-01-09
+# Two entries, one of them on a leap day, after the changes not yet released,
+# which are left out; code spans lose their backticks.
+read_changelog("${preamble}## Unreleased
+
+- Changes `Convert<T>::something`, not in any release yet.
+
+## 1.1.0 - 2027-01-09
 
 - Adds `Convert<T>::something`, which spans
   two lines.
@@ -71,6 +76,9 @@ set(faults
     "1.0.0|## 1.0.0 (2026-12-22)\n|CHANGELOG.md:1: an entry's heading is"
     "1.0.0|${entry}\n## 1.1.0 - 2026-12-01\n\n- Later.\n|CHANGELOG.md:5: 1.1.0 comes after 1.0.0"
     "1.0.0|${entry}Not a change.\n|CHANGELOG.md:4: an entry holds a list of changes"
+    "1.0.0|${entry}\n## Unreleased\n|CHANGELOG.md:5: an entry's heading is .* or \"## Unreleased\" before every entry"
+    "1.0.0|## Unreleased\n\nNot a change.\n\n${entry}|CHANGELOG.md:3: an entry holds a list of changes"
+    "1.0.0|## Unreleased\n\n- A change.\n|has no entry"
     "1.0.0|${entry}  A continuation far too long for the Debian changelog, which keeps its lines to 80.\n|CHANGELOG.md:4: a change's line is at most 78")
 foreach(fault IN LISTS faults)
     string(REPLACE "|" ";" parts "${fault}")

@@ -2,8 +2,10 @@
 // unsynchronised from C's, so that each keeps its own buffer: the held text
 // fails to go out, and flushConsole must say so. With the argument "narrow"
 // the program writes through std::cout alone, with "wide" straight to
-// std::wcout alone. Exits 0 if flushConsole reports the failure, 1 if not.
+// std::wcout alone. Exits 0 if flushConsole reports the failure and its
+// reason, the device's ENOSPC, 1 if not.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -27,8 +29,14 @@ int main(int argumentCount, char** arguments)
     } else {
         std::cout << "held in std::cout's buffer\n";
     }
-    if (flushConsole()) {
+    const ConsoleFlush flushed = flushConsole();
+    if (flushed.written) {
         std::fputs("flushConsole reported text refused by /dev/full as written\n", stderr);
+        return 1;
+    }
+    if (flushed.error != ENOSPC) {
+        std::cerr << "flushConsole gave the reason " << flushed.error << ", not ENOSPC (" << ENOSPC
+                  << ")\n";
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -196,7 +197,11 @@ TEST(ConsoleFailures, AWideWriteTheNarrowBufferRefusesFailsTheWideStream)
     lineBreak();
 
     EXPECT_TRUE(std::wcout.bad());
-    EXPECT_FALSE(flushConsole());
+    // The write failed before the flush: whatever errno holds now is no reason of it.
+    errno = EIO;
+    const ConsoleFlush flushed = flushConsole();
+    EXPECT_FALSE(flushed.written);
+    EXPECT_EQ(flushed.error, 0);
 }
 
 TEST(ConsoleFailures, ANarrowWriteThatFailsIsReportedByTheFlush)
@@ -206,8 +211,11 @@ TEST(ConsoleFailures, ANarrowWriteThatFailsIsReportedByTheFlush)
     console.sendTo(&refusing);
 
     std::cout << "lost";
+    errno = EIO;
+    const ConsoleFlush flushed = flushConsole();
 
-    EXPECT_FALSE(flushConsole());
+    EXPECT_FALSE(flushed.written);
+    EXPECT_EQ(flushed.error, 0);
 }
 
 // The "C" locale's narrow characters are single bytes: ASCII alone with glibc,
@@ -227,7 +235,7 @@ TEST(ConsoleFailures, HealthyWritesFlushAsSuccess)
     const ConsoleCapture console;
     majorHeading("Fine");
     lineBreaks(1);
-    EXPECT_TRUE(flushConsole());
+    EXPECT_TRUE(flushConsole().written);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Holds the manual page to the demo it describes: the transcript's length and
 # its empty first and last lines, the example's lines, and the messages and
 # status the demo ends with when standard output refuses its writes, where
-# FULL_DEVICE is given, and when an allocation fails, where PRELOAD is. Each
+# FULL_DEVICE is given (and, where STDBUF is, refuses them while the demo runs,
+# unbuffered), and when an allocation fails, where PRELOAD is. Each
 # page that configuring made from the template is headed with the newest
 # changelog entry's version and date.
 #
@@ -9,8 +10,9 @@
 # CHANGELOG (CHANGELOG.md), DEMO, EMULATOR (qemu-user, where the demo is built
 # for another machine), BUILT_MANUALS (the pages made from the template; none
 # where the build makes none) and, where this platform has them, FULL_DEVICE: a
-# device that refuses every write, and PRELOAD: the failing allocator's library
-# for LD_PRELOAD.
+# device that refuses every write, STDBUF: coreutils' stdbuf, which runs the
+# demo with its standard output unbuffered, and PRELOAD: the failing
+# allocator's library for LD_PRELOAD.
 
 file(READ "${MANUAL}" manual)
 file(READ "${TRANSCRIPT}" transcript)
@@ -53,15 +55,32 @@ if(NOT shown STREQUAL head)
 endif()
 
 if(FULL_DEVICE)
-    if(NOT manual MATCHES "Standard output refused a write;[^\"]*\"([^\"]*)\" to standard error")
-        message(FATAL_ERROR "${MANUAL}: no message for a refused write")
+    # The message names its reason, and the page gives a full device's as its example.
+    if(NOT manual MATCHES "Standard output refused a write;[^\"]*\"([^\"]*)\\\\fIreason\\\\fP\" to standard[ \n]error[^\"]*such as\n\"([^\"]*)\" for a full device")
+        message(FATAL_ERROR "${MANUAL}: no message for a refused write, with a full device's reason")
     endif()
-    set(promised "${CMAKE_MATCH_1}")
+    set(promised "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+    string(REGEX REPLACE ": $" "" without_reason "${CMAKE_MATCH_1}")
     execute_process(COMMAND ${EMULATOR} ${DEMO} OUTPUT_FILE ${FULL_DEVICE}
         RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")
         message(FATAL_ERROR "on ${FULL_DEVICE} the demo ended with ${status} and said\n[${said}]\n"
             "where ${MANUAL} gives status 1 and\n[${promised}]")
+    endif()
+    # Unbuffered, standard output refuses the first write while the demo runs,
+    # and the flush at its end no longer knows why.
+    if(STDBUF)
+        if(NOT manual MATCHES "where that is not known, as[ \n]for a write refused before the program's last flush, the message ends before[ \n]the colon")
+            message(FATAL_ERROR "${MANUAL}: no message for a refused write whose reason is not known")
+        endif()
+        # The preloaded library that makes it unbuffered comes before AddressSanitizer's.
+        set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
+        execute_process(COMMAND ${STDBUF} --output=0 ${DEMO} OUTPUT_FILE ${FULL_DEVICE}
+            RESULT_VARIABLE status ERROR_VARIABLE said)
+        if(NOT status EQUAL 1 OR NOT said STREQUAL "${without_reason}\n")
+            message(FATAL_ERROR "on ${FULL_DEVICE}, unbuffered, the demo ended with ${status} and "
+                "said\n[${said}]\nwhere ${MANUAL} gives status 1 and\n[${without_reason}]")
+        endif()
     endif()
 endif()
 if(PRELOAD)

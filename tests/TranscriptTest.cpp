@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -97,27 +99,54 @@ INSTANTIATE_TEST_SUITE_P(
                           {{}, InputSetup::empty, OutputSetup::captured, EnvironmentSetup::empty}}),
     caseName);
 
-class RefusedOutputTest : public ::testing::TestWithParam<StartCase> {};
+// A write into a pipe whose reader has gone fails with EPIPE, but Windows'
+// C run-time turns the system's error for it, ERROR_NO_DATA, into EINVAL.
+#ifdef _WIN32
+constexpr int pipeWithoutReader = EINVAL;
+#else
+constexpr int pipeWithoutReader = EPIPE;
+#endif
 
-TEST_P(RefusedOutputTest, ReportsTheFailureAndExitsOne)
+// A standard output that refuses the demo's writes, and the errno that the
+// refused write gives, whose text the message ends with.
+struct RefusalCase {
+    const char* name;
+    OutputSetup output;
+    int reason;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out)
 {
-    if (!outputSetupExists(GetParam().setup.output)) {
+    *out << refusal.name;
+}
+
+class RefusedOutputTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedOutputTest, ReportsTheFailureWithItsReasonAndExitsOne)
+{
+    if (!outputSetupExists(GetParam().output)) {
         GTEST_SKIP() << "this platform has no such output";
     }
-    const ProgramOutcome outcome = runDemo(GetParam().setup);
+    const ProgramOutcome outcome = runDemo({{}, InputSetup::empty, GetParam().output});
 
     EXPECT_EQ(outcome.standardError,
-              withPlatformLineEnds("vitrine-demo: cannot write to standard output\n"));
+              withPlatformLineEnds(std::string("vitrine-demo: cannot write to standard output: ") +
+                                   std::strerror(GetParam().reason) + "\n"));
     EXPECT_EQ(outcome.exitStatus, 1);
+}
+
+std::string refusalName(const ::testing::TestParamInfo<RefusalCase>& refusal)
+{
+    return refusal.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs,
     RefusedOutputTest,
-    ::testing::Values(StartCase{"DeviceFull", {{}, InputSetup::empty, OutputSetup::full}},
-                      StartCase{"Closed", {{}, InputSetup::empty, OutputSetup::closed}},
-                      StartCase{"ReaderGone", {{}, InputSetup::empty, OutputSetup::readerGone}}),
-    caseName);
+    ::testing::Values(RefusalCase{"DeviceFull", OutputSetup::full, ENOSPC},
+                      RefusalCase{"Closed", OutputSetup::closed, EBADF},
+                      RefusalCase{"ReaderGone", OutputSetup::readerGone, pipeWithoutReader}),
+    refusalName);
 
 // As in a shell, where SIGPIPE keeps its default disposition: a write into a
 // pipe whose reader has gone ends the demo by that signal, with no message.

@@ -1,5 +1,6 @@
 #include "WideConsole.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <iostream>
 #include <locale>
@@ -106,9 +107,23 @@ std::wostream& wideConsole()
     return std::wcout;
 }
 
-bool flushConsole()
+namespace {
+
+// Flushes the stream; the errno of the failure this flush met, or 0. A stream
+// that has failed before is not flushed again, and meets no failure now.
+template <typename Stream>
+int flushFailure(Stream& stream)
 {
-    std::cout.flush();
-    std::wcout.flush();
-    return !std::cout.fail() && !std::wcout.fail();
+    errno = 0;
+    stream.flush();
+    return stream.fail() ? errno : 0;
+}
+
+}  // namespace
+
+ConsoleFlush flushConsole()
+{
+    const int narrowError = flushFailure(std::cout);
+    const int wideError = flushFailure(std::wcout);
+    return {!std::cout.fail() && !std::wcout.fail(), narrowError != 0 ? narrowError : wideError};
 }

@@ -12,7 +12,16 @@
 // routed, and standard output may then refuse or garble what follows.
 std::wostream& wideConsole();
 
-// Flushes both console streams; false if any write to either has failed.
-bool flushConsole();
+// What flushConsole found: whether every write to either console stream went
+// through and, where one did not, the reason the system gave for the failure
+// that the flush met, an errno value, or 0 where none is known (the write
+// failed before the flush, or the system gave no reason).
+struct ConsoleFlush {
+    bool written;
+    int error;
+};
+
+// Flushes both console streams, std::cout first.
+ConsoleFlush flushConsole();
 
 #endif

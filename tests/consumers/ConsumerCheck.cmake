@@ -2,7 +2,9 @@
 # WAY says, and checks what that gave it.
 #
 # find_package: the build's component "library" is installed into a fresh
-# prefix first, which must then hold exactly its files, the license among them.
+# prefix first, which must then hold exactly its files, the license among them;
+# a project that requires a component the package lacks must be stopped with
+# the package's reason.
 # pkg-config: the whole build is, and the prefix must hold exactly the files
 # of the library and, where DEMO_INSTALLED is true, of the demo; the consumer
 # is then built against the prefix moved elsewhere.
@@ -216,6 +218,23 @@ else()
         -DVITRINE_SOURCE_ARCHIVE=${SOURCE_ARCHIVE}
         -DVITRINE_SOURCE_ARCHIVE_SHA256=${SOURCE_ARCHIVE_SHA256})
     run_step("consumer build" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer ${config_option})
+    # A required component the package lacks stops configuring, and CMake
+    # shows the package's reason.
+    if(WAY STREQUAL "find_package")
+        file(WRITE ${WORK_DIR}/refusal/CMakeLists.txt "cmake_minimum_required(VERSION 3.21)
+project(Refusal LANGUAGES NONE)
+find_package(Vitrine 1 CONFIG REQUIRED COMPONENTS holders serialization)\n")
+        execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/refusal -B ${WORK_DIR}/refusal/build
+                ${package_option}
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+        string(REGEX REPLACE "[ \n]+" " " said "${errors}")
+        set(reason "Vitrine has no component \"serialization\"; its components are holders")
+        string(FIND "${said}" "${reason}" reason_at)
+        if(status EQUAL 0 OR reason_at EQUAL -1)
+            message(FATAL_ERROR "find_package(Vitrine 1 CONFIG REQUIRED COMPONENTS holders "
+                "serialization) ended with ${status} and did not say\n[${reason}...]:\n${output}${errors}")
+        endif()
+    endif()
     find_program(consumer consumer${EXECUTABLE_SUFFIX} PATHS ${WORK_DIR}/consumer ${WORK_DIR}/consumer/${CONFIG}
         NO_DEFAULT_PATH NO_CACHE)
 

@@ -18,5 +18,5 @@ bool useEachHeader()
     const Vitrine<Widget> held(Widget("text"));
     majorHeading(Convert<Vitrine<Widget>>::typeName(held));
     wideConsole() << wideConsole().widen('\n');
-    return flushConsole();
+    return flushConsole().written;
 }

@@ -5,5 +5,5 @@
 bool writeWideAndFlush()
 {
     wideConsole() << L"wide" << wideConsole().widen('\n');
-    return flushConsole();
+    return flushConsole().written;
 }
