@@ -86,7 +86,7 @@ int main()
     std::set_new_handler(endOutOfMemory);
     try {
         showDemo();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {  // LCOV_EXCL_BR_LINE: showDemo throws nothing else
         // Raised where no operator new failed: typeName's, when the demangler's malloc does.
         sayOutOfMemory();
         return EXIT_FAILURE;
