@@ -77,7 +77,7 @@ int main()
 {
     try {
         showDemo();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc&) {  // LCOV_EXCL_BR_LINE: showDemo throws nothing else
         // No allocation of the run is made inside a stream's own operation,
         // which would catch this and leave only its badbit: each one that
         // fails ends here.

@@ -103,7 +103,7 @@ private:
 
 std::wostream& wideConsole()
 {
-    static const WideConsoleRoute route;
+    static const WideConsoleRoute route;  // LCOV_EXCL_BR_LINE: the guard's other ways need a race
     return std::wcout;
 }
 

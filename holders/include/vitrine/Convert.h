@@ -120,7 +120,7 @@ public:
         }
         // Moves the text out where the library has C++20's rvalue str(),
         // copies it where it has only the const one.
-        return std::move(out).str();
+        return std::move(out).str();  // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
     }
 
     // Text that cannot be read is no error: it leaves the value as the

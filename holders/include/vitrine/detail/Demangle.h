@@ -26,7 +26,7 @@ namespace vitrine::detail {
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
     throw std::bad_alloc();
 #else
-    std::abort();
+    std::abort();  // LCOV_EXCL_LINE: its test ends here, before gcov's counts are written
 #endif
 }
 
@@ -44,16 +44,18 @@ inline std::string readableName(const std::type_info& type)
 #if __has_include(<cxxabi.h>)
     constexpr int outOfMemory = -1;
     int status = 0;
+    // LCOV_EXCL_BR_START: an exception's way only (gcovr.cfg)
     const std::unique_ptr<char, FreeDeleter> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status));
+    // LCOV_EXCL_BR_STOP
     if (status == outOfMemory) {
         reportExhaustedMemory();
     }
-    if (status == 0 && demangled) {
-        return demangled.get();
+    if (status == 0 && demangled) {  // LCOV_EXCL_BR_LINE: status 0 comes with a buffer
+        return demangled.get();      // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
     }
 #endif
-    return type.name();
+    return type.name();  // LCOV_EXCL_LINE: with a demangler, every name that typeid gives is read
 }
 
 }  // namespace vitrine::detail

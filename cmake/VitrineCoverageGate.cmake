@@ -1,0 +1,89 @@
+# The coverage gate, run by the target vitrine_coverage_gate of a build made
+# with VITRINE_COVERAGE: runs the whole suite afresh, then gcovr with
+# gcovr.cfg over the product code (the folders that tools/product-folders
+# lists), and fails on a line or a branch left untaken, on a product .cpp file
+# that gcovr has no data for (no target compiles it), and on an exclusion
+# marker without its reason. The report: BUILD/coverage/index.html.
+#
+# cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... -P VitrineCoverageGate.cmake
+
+cmake_policy(VERSION 3.21)
+
+file(GLOB_RECURSE counts ${BUILD_DIR}/*.gcda)
+if(counts)
+    file(REMOVE ${counts})
+endif()
+set(jobs $ENV{CTEST_PARALLEL_LEVEL})
+if(NOT jobs)
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD_DIR} -j ${jobs}
+    --output-on-failure --no-tests=error RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "coverage: the suite fails (above), so nothing is measured")
+endif()
+
+file(STRINGS ${SOURCE_DIR}/tools/product-folders folders REGEX "^[^#]")
+if(NOT folders)
+    message(FATAL_ERROR "coverage: tools/product-folders names no folder")
+endif()
+set(filters)
+foreach(folder IN LISTS folders)
+    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+        message(FATAL_ERROR "coverage: tools/product-folders names ${folder}, which is no folder")
+    endif()
+    list(APPEND filters --filter ${folder}/)
+endforeach()
+set(report ${BUILD_DIR}/coverage)
+file(REMOVE_RECURSE ${report})
+file(MAKE_DIRECTORY ${report})
+# gcov runs once, its figures kept as JSON; the second run reads them to name
+# the lines with a branch left untaken.
+execute_process(COMMAND gcovr ${BUILD_DIR} --gcov-executable ${GCOV} -j ${jobs} ${filters}
+        --json ${report}/coverage.json --json-summary ${report}/summary.json
+        --html-details ${report}/index.html --txt
+    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE lines_failed)
+execute_process(COMMAND gcovr --add-tracefile ${report}/coverage.json --branches --txt
+        --print-summary
+    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE branches_failed)
+
+set(gaps)
+if(NOT lines_failed EQUAL 0 OR NOT branches_failed EQUAL 0)
+    list(APPEND gaps "a line or a branch never ran: the Missing columns above name them")
+endif()
+if(EXISTS ${SOURCE_DIR}/.git)
+    execute_process(COMMAND git -C ${SOURCE_DIR} ls-files -- ${folders}
+        OUTPUT_VARIABLE product COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" product "${product}")
+else()
+    file(GLOB_RECURSE product RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+    list(JOIN folders "|" alternatives)
+    list(FILTER product INCLUDE REGEX "^(${alternatives})/")
+endif()
+file(READ ${report}/summary.json summary)
+string(JSON count LENGTH "${summary}" files)
+set(measured)
+while(count GREATER 0)
+    math(EXPR count "${count} - 1")
+    string(JSON name GET "${summary}" files ${count} filename)
+    list(APPEND measured ${name})
+endwhile()
+foreach(name IN LISTS product)
+    if(name MATCHES "\\.cpp$" AND NOT name IN_LIST measured)
+        list(APPEND gaps "${name}: no coverage data: no target compiles this file")
+    endif()
+    if(name MATCHES "\\.(h|cpp)$")
+        file(STRINGS ${SOURCE_DIR}/${name} lines REGEX "[GL]COVR?_EXCL_")
+        foreach(line IN LISTS lines)
+            if(NOT line MATCHES "_EXCL_([A-Z_]*STOP|[A-Z_]+: [^ ])")
+                string(REGEX MATCH "[GL]COVR?_EXCL_[A-Z_]+" marker "${line}")
+                list(APPEND gaps "${name}: ${marker} without its reason: `${marker}: reason`")
+            endif()
+        endforeach()
+    endif()
+endforeach()
+if(gaps)
+    list(JOIN gaps "\ncoverage: " gaps)
+    message(FATAL_ERROR "coverage: ${gaps}")
+endif()
+message(STATUS "coverage: every line and every branch that is not an exception's ran")
