@@ -4,8 +4,9 @@
 # which a user's -isystem in place of -I would turn into one that puts that
 # folder before the C++ library's own headers.
 #
-# Expects: PKG_CONFIG (pkgconf or pkg-config) and FOLDER (debian/ of the
-# build, which holds vitrine.pc).
+# Expects: PKG_CONFIG (pkgconf or pkg-config), FOLDER (debian/ of the build,
+# which holds vitrine.pc) and BARE_INCLUDES (the build's VITRINE_BARE_INCLUDES,
+# with which the file also names the headers' own folder).
 cmake_minimum_required(VERSION 3.21)
 
 set(ENV{PKG_CONFIG_PATH} ${FOLDER})
@@ -20,8 +21,12 @@ foreach(query "--variable=includedir" "--cflags")
     endif()
     list(APPEND answers "${output}")
 endforeach()
-if(NOT answers STREQUAL "/usr/include;")
+set(expected "/usr/include;")
+if(BARE_INCLUDES)
+    string(APPEND expected "-I/usr/include/vitrine")
+endif()
+if(NOT answers STREQUAL expected)
     message(FATAL_ERROR "${FOLDER}/vitrine.pc gives the include folder and the flags [${answers}], "
-        "not [/usr/include;] with no flag")
+        "not [${expected}]")
 endif()
 message("${FOLDER}/vitrine.pc names /usr/include, for which pkg-config gives no flag")
