@@ -241,7 +241,7 @@ std::vector<std::string> measuredTypeRows()
             tried<Vitrine<Widget>>("I am a widget", widgetText) + "; " +
             inQuotes("I am a widget ") + " gives " +
             tried<Vitrine<Widget>>("I am a widget ", widgetText) +
-            ", as `Widget`'s `>>` reads until the stream fails",
+            ": `Widget`'s `>>` reads once more after the last word, and fails",
         "`std::ostream& operator<<(std::ostream&, T&)`, "
         "`std::istream& operator>>(std::istream&, T&)` and a default constructor"));
     return rows;

@@ -51,6 +51,9 @@ int main()
     std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ';
 #endif
     std::cout << rebuilt << '\n';
+    if (!Convert<Vitrine<int>>::tryFromString("42")) {
+        return 1;
+    }
 #if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
     Vitrine<SetsBadbit> refusing;
     std::cout << Convert<Vitrine<SetsBadbit>>::toString(refusing) << ' '
