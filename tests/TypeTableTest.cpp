@@ -88,8 +88,8 @@ std::string cells(const std::string& type,
                   const std::string& tryFromStringCell,
                   const std::string& needs)
 {
-    return "| " + type + " | " + toStringCell + " | " + fromStringCell + " | " +
-           tryFromStringCell + " | " + needs + " |";
+    return "| " + type + " | " + toStringCell + " | " + fromStringCell + " | " + tryFromStringCell +
+           " | " + needs + " |";
 }
 
 const std::string standardNeeds = "the standard's `<<` and `>>`";
@@ -159,15 +159,14 @@ std::string widgetText(Vitrine<Widget> holder)
 std::vector<std::string> measuredTypeRows()
 {
     std::vector<std::string> rows;
-    rows.push_back(cells("`int`",
-                         "`1234567` gives " + written(1234567),
-                         inQuotes("99999999999") + " gives " +
-                             shown(Convert<int>::fromString("99999999999")) +
-                             ", the largest `int`: out of range gives the nearest value",
-                         inQuotes("99999999999") + " gives " + tried<int>("99999999999") +
-                             "; " + inQuotes(" 42 ") + " gives " + tried<int>(" 42 ") +
-                             ": blanks around the value are no text left over",
-                         standardNeeds));
+    rows.push_back(cells(
+        "`int`",
+        "`1234567` gives " + written(1234567),
+        inQuotes("99999999999") + " gives " + shown(Convert<int>::fromString("99999999999")) +
+            ", the largest `int`: out of range gives the nearest value",
+        inQuotes("99999999999") + " gives " + tried<int>("99999999999") + "; " + inQuotes(" 42 ") +
+            " gives " + tried<int>(" 42 ") + ": blanks around the value are no text left over",
+        standardNeeds));
     rows.push_back(cells("`unsigned`",
                          "`4294967295u` gives " + written(4294967295U),
                          inQuotes("-1") + " gives " + shown(Convert<unsigned>::fromString("-1")) +

@@ -20,10 +20,9 @@ namespace vitrine::detail {
 // std::uint8_t among them, which it reads as characters.
 template <typename T>
 struct ReadsAsUnsignedNumber
-    : std::bool_constant<std::is_same<T, unsigned short>::value ||
-                         std::is_same<T, unsigned int>::value ||
-                         std::is_same<T, unsigned long>::value ||
-                         std::is_same<T, unsigned long long>::value> {
+    : std::bool_constant<
+          std::is_same<T, unsigned short>::value || std::is_same<T, unsigned int>::value ||
+          std::is_same<T, unsigned long>::value || std::is_same<T, unsigned long long>::value> {
 };
 
 // A holder reads as the value it holds.
