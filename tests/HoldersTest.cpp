@@ -277,12 +277,13 @@ std::string shownRead(const std::optional<T>& read)
     if (!read) {
         return "nothing";
     }
-    T value = *read;
+    const T& value = *read;
     std::ostringstream out;
     if constexpr (std::is_same_v<T, Fraction>) {
         out << value.numerator << '/' << value.denominator;
     } else if constexpr (std::is_same_v<T, Vitrine<int>> || std::is_same_v<T, Vitrine<unsigned>>) {
-        out << value;
+        T holder = value;  // A holder is written through its modifiable value().
+        out << holder;
     } else if constexpr (std::is_same_v<T, bool>) {
         out << std::boolalpha << value;
     } else if constexpr (std::is_integral_v<T> && sizeof(T) == 1) {
@@ -470,8 +471,12 @@ TEST(Convert, EachOperationNeedsOnlyWhatItUses)
 
     EXPECT_EQ(Convert<WithoutInsertion>::fromString("5").count, 5);
     EXPECT_EQ(Convert<Vitrine<WithoutInsertion>>::fromString("6").value().count, 6);
-    EXPECT_EQ(Convert<WithoutInsertion>::tryFromString("5").value().count, 5);
-    EXPECT_EQ(Convert<Vitrine<WithoutInsertion>>::tryFromString("6").value().value().count, 6);
+    EXPECT_EQ(Convert<WithoutInsertion>::tryFromString("5").value_or(WithoutInsertion{}).count, 5);
+    EXPECT_EQ(Convert<Vitrine<WithoutInsertion>>::tryFromString("6")
+                  .value_or(Vitrine<WithoutInsertion>())
+                  .value()
+                  .count,
+              6);
 
     WithoutDefaultConstructor unmade(7);
     Vitrine<WithoutDefaultConstructor> unmadeHolder(WithoutDefaultConstructor(8));
