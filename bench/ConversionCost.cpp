@@ -54,6 +54,26 @@ namespace {
     return sum;
 }
 
+[[gnu::noinline]] double convertTryFromStringRepeatedly(long iterations)
+{
+    const std::string text = "3.14159";
+    double sum = 0;
+    for (long done = 0; done < iterations; ++done) {
+        sum += convertTryFromString(text).value_or(0.0);
+    }
+    return sum;
+}
+
+[[gnu::noinline]] double handWrittenTryFromStringRepeatedly(long iterations)
+{
+    const std::string text = "3.14159";
+    double sum = 0;
+    for (long done = 0; done < iterations; ++done) {
+        sum += handWrittenTryFromString(text).value_or(0.0);
+    }
+    return sum;
+}
+
 struct Run {
     const char* name;
     double (*repeatedly)(long);
@@ -64,6 +84,8 @@ const Run runs[] = {
     {"handWrittenToString", handWrittenToStringRepeatedly},
     {"convertFromString", convertFromStringRepeatedly},
     {"handWrittenFromString", handWrittenFromStringRepeatedly},
+    {"convertTryFromString", convertTryFromStringRepeatedly},
+    {"handWrittenTryFromString", handWrittenTryFromStringRepeatedly},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <ios>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -115,6 +116,28 @@ TEST(FailingAllocation, FromStringThrowsOrGivesTheValue)
         readingAnInt, [] { return Convert<Vitrine<int>>::fromString("42").value(); });
     expectEachFailureThrowsOrChangesNothing(Allocations::some, [] {
         return Convert<Vitrine<Widget>>::fromString(longWidgetWords).value().text();
+    });
+}
+
+// An exhausted allocation is an error, not text that is no value: it throws
+// std::bad_alloc, and never gives an empty optional.
+TEST(FailingAllocation, TryFromStringThrowsOrGivesTheValue)
+{
+    expectEachFailureThrowsOrChangesNothing(readingAnInt, [] {
+        const std::optional<Vitrine<int>> read = Convert<Vitrine<int>>::tryFromString("42");
+        return read ? std::to_string(Vitrine<int>(*read).value()) : "no value";
+    });
+    expectEachFailureThrowsOrChangesNothing(Allocations::some, [] {
+        const std::optional<Vitrine<Widget>> read =
+            Convert<Vitrine<Widget>>::tryFromString(longWidgetWords);
+        return read ? Vitrine<Widget>(*read).value().text() : "no value";
+    });
+    // A word too long for a string's own storage: the extraction allocates
+    // its text inside the stream operation.
+    const std::string longWord(40, 'w');
+    expectEachFailureThrowsOrChangesNothing(Allocations::some, [&] {
+        const std::optional<std::string> read = Convert<std::string>::tryFromString(longWord);
+        return read ? *read : "no value";
     });
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -318,6 +319,135 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                                            ReadCase{" \t\n 42", 42},
                                            ReadCase{"-17 8", -17}));
 
+// A type of a user's own, read as two numbers with a slash between them.
+struct Fraction {
+    int numerator = 0;
+    int denominator = 1;
+};
+
+std::istream& operator>>(std::istream& in, Fraction& fraction)
+{
+    char slash = 0;
+    in >> fraction.numerator >> slash >> fraction.denominator;
+    if (slash != '/') {
+        in.setstate(std::ios_base::failbit);
+    }
+    return in;
+}
+
+// What tryFromString gives as text: the value as the standard's << writes it
+// (truth values by name, one-byte numbers by their code, floating-point
+// values with every digit), a holder as its value, or "nothing".
+template <typename T>
+std::string shownRead(const std::optional<T>& read)
+{
+    if (!read) {
+        return "nothing";
+    }
+    const T& value = *read;
+    std::ostringstream out;
+    if constexpr (std::is_same_v<T, Fraction>) {
+        out << value.numerator << '/' << value.denominator;
+    } else if constexpr (std::is_same_v<T, Vitrine<int>> || std::is_same_v<T, Vitrine<unsigned>>) {
+        T holder = value;  // A holder is written through its modifiable value().
+        out << holder;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out << std::boolalpha << value;
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) == 1) {
+        out << static_cast<int>(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        out << '"' << value << '"';
+    } else {
+        out.precision(std::numeric_limits<T>::max_digits10);
+        out << value;
+    }
+    return out.str();
+}
+
+template <typename T>
+std::string tried(const std::string& text)
+{
+    return shownRead(Convert<T>::tryFromString(text));
+}
+
+struct TryCase {
+    std::string (*read)(const std::string&);
+    const char* type;
+    std::string text;
+    const char* expected;
+};
+
+void PrintTo(const TryCase& tryCase, std::ostream* out)
+{
+    *out << tryCase.type << " from \"" << tryCase.text << '"';
+}
+
+class ConvertTryFromString : public ::testing::TestWithParam<TryCase> {};
+
+// A value only where the whole text, but for blanks, is one value of T.
+TEST_P(ConvertTryFromString, GivesAValueOnlyForTheWholeText)
+{
+    EXPECT_EQ(GetParam().read(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts,
+    ConvertTryFromString,
+    ::testing::Values(TryCase{tried<int>, "int", "42", "42"},
+                      TryCase{tried<int>, "int", " \t\n42 \t\n\v\f\r", "42"},
+                      TryCase{tried<int>, "int", "-17", "-17"},
+                      TryCase{tried<int>, "int", "+8", "8"},
+                      TryCase{tried<int>, "int", "42abc", "nothing"},
+                      TryCase{tried<int>, "int", "42 7", "nothing"},
+                      TryCase{tried<int>, "int", "", "nothing"},
+                      TryCase{tried<int>, "int", " \t\n", "nothing"},
+                      TryCase{tried<int>, "int", "abc", "nothing"},
+                      TryCase{tried<int>, "int", "99999999999", "nothing"},
+                      TryCase{tried<int>, "int", "-99999999999", "nothing"},
+                      // A minus sign before an unsigned number is no value, zero included,
+                      // blanks before it or not; a character type reads it as a character.
+                      TryCase{tried<unsigned>, "unsigned", "7", "7"},
+                      TryCase{tried<unsigned>, "unsigned", "+7", "7"},
+                      TryCase{tried<unsigned>, "unsigned", "4294967295", "4294967295"},
+                      TryCase{tried<unsigned>, "unsigned", "4294967296", "nothing"},
+                      TryCase{tried<unsigned>, "unsigned", "-1", "nothing"},
+                      TryCase{tried<unsigned>, "unsigned", " \t-1", "nothing"},
+                      TryCase{tried<unsigned>, "unsigned", "-0", "nothing"},
+                      TryCase{tried<unsigned short>, "unsigned short", "65535", "65535"},
+                      TryCase{tried<unsigned short>, "unsigned short", "-1", "nothing"},
+                      TryCase{tried<unsigned long>, "unsigned long", "-1", "nothing"},
+                      TryCase{tried<unsigned long long>,
+                              "unsigned long long",
+                              "18446744073709551615",
+                              "18446744073709551615"},
+                      TryCase{tried<unsigned long long>, "unsigned long long", "-1", "nothing"},
+                      TryCase{tried<unsigned char>, "unsigned char", "-", "45"},
+                      TryCase{tried<unsigned char>, "unsigned char", "2", "50"},
+                      TryCase{tried<unsigned char>, "unsigned char", "200", "nothing"},
+                      TryCase{tried<double>, "double", "3.25", "3.25"},
+                      TryCase{tried<double>, "double", "-1.5e3 ", "-1500"},
+                      TryCase{tried<double>, "double", "1.5e", "nothing"},
+                      TryCase{tried<double>, "double", "1e400", "nothing"},
+                      TryCase{tried<double>, "double", "-1e400", "nothing"},
+                      TryCase{tried<float>, "float", "3.5e39", "nothing"},
+                      TryCase{tried<bool>, "bool", "1", "true"},
+                      TryCase{tried<bool>, "bool", "0", "false"},
+                      TryCase{tried<bool>, "bool", "true", "nothing"},
+                      TryCase{tried<bool>, "bool", "2", "nothing"},
+                      TryCase{tried<std::string>, "std::string", "hello", "\"hello\""},
+                      TryCase{tried<std::string>, "std::string", "  hello \t", "\"hello\""},
+                      TryCase{tried<std::string>, "std::string", "hello world", "nothing"},
+                      TryCase{tried<std::string>, "std::string", " ", "nothing"},
+                      // A holder reads as its value does, the minus sign included.
+                      TryCase{tried<Vitrine<int>>, "Vitrine<int>", "42", "42"},
+                      TryCase{tried<Vitrine<int>>, "Vitrine<int>", "42abc", "nothing"},
+                      TryCase{tried<Vitrine<unsigned>>, "Vitrine<unsigned>", "5", "5"},
+                      TryCase{tried<Vitrine<unsigned>>, "Vitrine<unsigned>", "-1", "nothing"},
+                      TryCase{tried<Fraction>, "Fraction", "3/4", "3/4"},
+                      TryCase{tried<Fraction>, "Fraction", " 3 / 4 ", "3/4"},
+                      TryCase{tried<Fraction>, "Fraction", "3/4/", "nothing"},
+                      TryCase{tried<Fraction>, "Fraction", "3", "nothing"}));
+
 // The standard libraries differ in reading them: libstdc++'s extraction takes
 // neither and leaves 0, libc++'s reads both.
 TEST(Convert, NotANumberAndInfinityAreWrittenAndReadAsTheLibraryReadsThem)
@@ -369,6 +499,7 @@ TEST(Convert, AnOperatorThatSetsBadbitMakesTheConversionThrow)
     Vitrine<SetsState> holder(SetsState{std::ios_base::badbit});
     EXPECT_THROW(Convert<Vitrine<SetsState>>::toString(holder), std::ios_base::failure);
     EXPECT_THROW(Convert<Vitrine<SetsState>>::fromString("x"), std::ios_base::failure);
+    EXPECT_THROW(Convert<Vitrine<SetsState>>::tryFromString("x"), std::ios_base::failure);
 }
 
 // A type whose own stream operators refuse with an exception of their own.
@@ -393,6 +524,7 @@ TEST(Convert, AnExceptionFromTheTypesOperatorLeavesTheCallAsItself)
     Vitrine<Refuses> holder;
     EXPECT_THROW(Convert<Vitrine<Refuses>>::toString(holder), Refusal);
     EXPECT_THROW(Convert<Vitrine<Refuses>>::fromString("x"), Refusal);
+    EXPECT_THROW(Convert<Vitrine<Refuses>>::tryFromString("x"), Refusal);
 }
 
 // Each check asks only for what its operation uses: a type that lacks
@@ -406,6 +538,12 @@ TEST(Convert, EachOperationNeedsOnlyWhatItUses)
 
     EXPECT_EQ(Convert<WithoutInsertion>::fromString("5").count, 5);
     EXPECT_EQ(Convert<Vitrine<WithoutInsertion>>::fromString("6").value().count, 6);
+    EXPECT_EQ(Convert<WithoutInsertion>::tryFromString("5").value_or(WithoutInsertion{}).count, 5);
+    EXPECT_EQ(Convert<Vitrine<WithoutInsertion>>::tryFromString("6")
+                  .value_or(Vitrine<WithoutInsertion>())
+                  .value()
+                  .count,
+              6);
 
     WithoutDefaultConstructor unmade(7);
     Vitrine<WithoutDefaultConstructor> unmadeHolder(WithoutDefaultConstructor(8));

@@ -67,12 +67,29 @@ std::string inQuotes(const std::string& text)
     return "`\"" + text + "\"`";
 }
 
+// What tryFromString gives, as a code span: std::nullopt, or the value as
+// show gives it.
+template <typename T, typename Show>
+std::string tried(const std::string& text, Show show)
+{
+    const std::optional<T> read = Convert<T>::tryFromString(text);
+    return read ? show(*read) : "`std::nullopt`";
+}
+
+template <typename T>
+std::string tried(const std::string& text)
+{
+    return tried<T>(text, [](const T& value) { return shown(value); });
+}
+
 std::string cells(const std::string& type,
                   const std::string& toStringCell,
                   const std::string& fromStringCell,
+                  const std::string& tryFromStringCell,
                   const std::string& needs)
 {
-    return "| " + type + " | " + toStringCell + " | " + fromStringCell + " | " + needs + " |";
+    return "| " + type + " | " + toStringCell + " | " + fromStringCell + " | " + tryFromStringCell +
+           " | " + needs + " |";
 }
 
 const std::string standardNeeds = "the standard's `<<` and `>>`";
@@ -98,7 +115,8 @@ std::string rowForEach(const std::string& typeCell, const std::string& otherCell
 }
 
 const std::string tableHeader =
-    "| `T` | `Convert<T>::toString` | `Convert<T>::fromString` | `T` needs |";
+    "| `T` | `Convert<T>::toString` | `Convert<T>::fromString` | `Convert<T>::tryFromString` | "
+    "`T` needs |";
 const std::string localeRowStart =
     "| any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))` |";
 
@@ -114,30 +132,47 @@ std::optional<std::string> localeRow()
         return std::nullopt;
     }
     const std::locale previous = std::locale::global(german);
-    std::string row =
-        cells("any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))`",
-              "`1234567` gives " + written(1234567) + "; `3.25` gives " + written(3.25),
-              inQuotes("3.25") + " gives " + shown(Convert<double>::fromString("3.25")) +
-                  " as a `double`: text read under another locale can change its value",
-              "as for its type");
+    const std::string toStringCell =
+        "`1234567` gives " + written(1234567) + "; `3.25` gives " + written(3.25);
+    const double lenient = Convert<double>::fromString("3.25");
+    const std::string grouped = tried<double>("3.25");
+    const std::optional<double> decimalComma = Convert<double>::tryFromString("3,25");
+    // The values are shown as the table shows every value, in the "C" locale.
     std::locale::global(previous);
-    return row;
+    return cells("any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))`",
+                 toStringCell,
+                 inQuotes("3.25") + " gives " + shown(lenient) +
+                     " as a `double`: text read under another locale can change its value",
+                 inQuotes("3.25") + " gives " + grouped +
+                     ", its digits not grouped as the locale groups them; " + inQuotes("3,25") +
+                     " gives " + (decimalComma ? shown(*decimalComma) : "`std::nullopt`"),
+                 "as for its type");
+}
+
+// A widget holder as the table shows it: its text, in quotes.
+std::string widgetText(Vitrine<Widget> holder)
+{
+    return inQuotes(holder.value().text());
 }
 
 // The rows of the table other than the locale's, from the conversions.
 std::vector<std::string> measuredTypeRows()
 {
     std::vector<std::string> rows;
-    rows.push_back(cells("`int`",
-                         "`1234567` gives " + written(1234567),
-                         inQuotes("99999999999") + " gives " +
-                             shown(Convert<int>::fromString("99999999999")) +
-                             ", the largest `int`: out of range gives the nearest value",
-                         standardNeeds));
+    rows.push_back(cells(
+        "`int`",
+        "`1234567` gives " + written(1234567),
+        inQuotes("99999999999") + " gives " + shown(Convert<int>::fromString("99999999999")) +
+            ", the largest `int`: out of range gives the nearest value",
+        inQuotes("99999999999") + " gives " + tried<int>("99999999999") + "; " + inQuotes(" 42 ") +
+            " gives " + tried<int>(" 42 ") + ": blanks around the value are no text left over",
+        standardNeeds));
     rows.push_back(cells("`unsigned`",
                          "`4294967295u` gives " + written(4294967295U),
                          inQuotes("-1") + " gives " + shown(Convert<unsigned>::fromString("-1")) +
                              ": a minus sign wraps around",
+                         inQuotes("-1") + " gives " + tried<unsigned>("-1") +
+                             ": a minus sign is no unsigned value",
                          standardNeeds));
     rows.push_back(rowForEach(
         "`double`, `float`, `long double`",
@@ -145,8 +180,9 @@ std::vector<std::string> measuredTypeRows()
             using Floating = typename decltype(tag)::type;
             return "`1234567.5` gives " + written(static_cast<Floating>(1234567.5)) +
                    ": six significant digits | " + inQuotes("1.23457e+06") + " gives " +
-                   shown(Convert<Floating>::fromString("1.23457e+06")) + " | " + standardNeeds +
-                   " |";
+                   shown(Convert<Floating>::fromString("1.23457e+06")) + " | " +
+                   inQuotes("1.23457e+06") + " gives " + tried<Floating>("1.23457e+06") + " | " +
+                   standardNeeds + " |";
         })));
     // Where the standard libraries differ, each build measures its own part.
     const std::string outOfRange = shown(Convert<double>::fromString("1e400"));
@@ -162,12 +198,15 @@ std::vector<std::string> measuredTypeRows()
                          inQuotes("1e400") + " gives " + libstdcxxOutOfRange +
                              ", the largest `double`, with libstdc++; " + libcxxOutOfRange +
                              " with libc++",
+                         inQuotes("1e400") + " gives " + tried<double>("1e400"),
                          standardNeeds));
     rows.push_back(cells("`bool`",
                          "`true` gives " + written(true),
                          inQuotes("1") + " gives " + shown(Convert<bool>::fromString("1")) + "; " +
                              inQuotes("true") + " gives " +
                              shown(Convert<bool>::fromString("true")),
+                         inQuotes("1") + " gives " + tried<bool>("1") + "; " + inQuotes("true") +
+                             " gives " + tried<bool>("true"),
                          standardNeeds));
     rows.push_back(rowForEach(
         "`char`, `signed char`, `unsigned char`, `std::int8_t`, `std::uint8_t`",
@@ -177,13 +216,18 @@ std::vector<std::string> measuredTypeRows()
                 return "`std::uint8_t{65}` gives " + written(static_cast<Small>(65)) +
                        ", a character | " + inQuotes("200") + " gives " +
                        shown(Convert<Small>::fromString("200")) + ", the code of `'2'` | " +
-                       standardNeeds + " |";
+                       inQuotes("200") + " gives " + tried<Small>("200") + ": `00` is left over; " +
+                       inQuotes("2") + " gives " + tried<Small>("2") + " | " + standardNeeds + " |";
             })));
     rows.push_back(cells("`std::string`",
                          "`\"hello world\"` gives " + written(std::string("hello world")),
                          inQuotes("  hello world") + " gives " +
                              inQuotes(Convert<std::string>::fromString("  hello world")) +
                              ": the first word, blanks before it skipped",
+                         inQuotes("  hello world") + " gives " +
+                             tried<std::string>("  hello world", inQuotes) +
+                             ": a word is left over; " + inQuotes(" hello ") + " gives " +
+                             tried<std::string>(" hello ", inQuotes),
                          standardNeeds));
     Vitrine<Widget> holder{Widget("I am a widget")};
     rows.push_back(cells(
@@ -192,6 +236,11 @@ std::vector<std::string> measuredTypeRows()
         inQuotes("I am a widget") + " gives " +
             inQuotes(Convert<Vitrine<Widget>>::fromString("I am a widget").value().text()) +
             ", as `Widget`'s `>>` reads",
+        inQuotes("I am a widget") + " gives " +
+            tried<Vitrine<Widget>>("I am a widget", widgetText) + "; " +
+            inQuotes("I am a widget ") + " gives " +
+            tried<Vitrine<Widget>>("I am a widget ", widgetText) +
+            ": `Widget`'s `>>` reads once more after the last word, and fails",
         "`std::ostream& operator<<(std::ostream&, T&)`, "
         "`std::istream& operator>>(std::istream&, T&)` and a default constructor"));
     return rows;
@@ -235,7 +284,7 @@ std::string lines(const std::vector<std::string>& table)
 TEST(TypeTable, TheReadmesTableIsTheOneTheConversionsGive)
 {
     const std::vector<std::string> inReadme = readmeTable();
-    std::vector<std::string> measured{tableHeader, "|---|---|---|---|"};
+    std::vector<std::string> measured{tableHeader, "|---|---|---|---|---|"};
     for (const std::string& row : measuredTypeRows()) {
         measured.push_back(row);
     }
@@ -307,6 +356,11 @@ const ReadingCase tableReadings[] = {
     {readFrom<unsigned char>, "unsigned char", "200"},
     {readFrom<std::string>, "std::string", "  hello world"},
     {readFrom<Vitrine<Widget>>, "Vitrine<Widget>", "I am a widget"},
+    // And those that only its tryFromString column reads.
+    {readFrom<int>, "int", " 42 "},
+    {readFrom<char>, "char", "2"},
+    {readFrom<std::string>, "std::string", " hello "},
+    {readFrom<Vitrine<Widget>>, "Vitrine<Widget>", "I am a widget "},
 };
 
 // Where the library has std::ispanstream, fromString reads the text where it

@@ -260,8 +260,9 @@ set(expected_output "Vitrine<int> 42\n")
 if(MODE STREQUAL "no-rtti")
     set(expected_output "42\n")
 elseif(MODE STREQUAL "no-exceptions")
-    # badbit stays the streams' state: each conversion gives what it had.
-    string(APPEND expected_output "ab 8\n")
+    # badbit stays the streams' state: each conversion gives what it had, and
+    # tryFromString, for a stream that failed, no value.
+    string(APPEND expected_output "ab 8 no value\n")
 endif()
 if(NOT consumer_output STREQUAL expected_output)
     message(FATAL_ERROR "the consumer wrote:\n${step_output}")

@@ -1,12 +1,17 @@
-// Fuzzes Convert's fromString for the int and double holders against a model
-// built on the C library's own conversions, std::strtoll and std::strtod.
+// Fuzzes Convert's fromString for the int and double holders, and its
+// tryFromString for them and for unsigned, against a model built on the C
+// library's own conversions, std::strtoll, std::strtoull and std::strtod.
 // The stream skips the "C" locale's blanks, takes the longest run of
 // characters that has a number's form, and converts that run as the C
 // functions do, but for what the README tells of: an int out of range gives
 // the nearest int, a double out of range the largest double (libstdc++, which
 // the fuzz preset uses), and a run that is no number whole gives 0. The C
 // functions' "inf", "nan" and hexadecimal forms are not a number's form here.
+// tryFromString gives a value where that run is a number whole, in range (a
+// double's underflow is no failure to libstdc++), with only blanks after it,
+// and, for unsigned, without a minus sign.
 
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +19,9 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -87,10 +94,96 @@ double doubleModel(const std::string& text)
     return value;
 }
 
+const char* const cBlanks = " \t\n\v\f\r";
+
+// Whether the text after its number's form holds blanks alone.
+bool onlyBlanksAfter(const std::string& text, const std::string& form)
+{
+    const std::size_t formStart = text.find_first_not_of(cBlanks);
+    return formStart == std::string::npos ||
+           text.find_first_not_of(cBlanks, formStart + form.size()) == std::string::npos;
+}
+
+std::optional<int> intTryModel(const std::string& text)
+{
+    const std::string form = numberForm(text, false);
+    if (form.find_first_of("0123456789") == std::string::npos || !onlyBlanksAfter(text, form)) {
+        return std::nullopt;
+    }
+    const long long value = std::strtoll(form.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<unsigned> unsignedTryModel(const std::string& text)
+{
+    const std::string form = numberForm(text, false);
+    if (form.find_first_of("0123456789") == std::string::npos || form[0] == '-' ||
+        !onlyBlanksAfter(text, form)) {
+        return std::nullopt;
+    }
+    errno = 0;
+    const unsigned long long value = std::strtoull(form.c_str(), nullptr, 10);
+    if (errno == ERANGE || value > std::numeric_limits<unsigned>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(value);
+}
+
+std::optional<double> doubleTryModel(const std::string& text)
+{
+    const std::string form = numberForm(text, true);
+    char* end = nullptr;
+    const double value = std::strtod(form.c_str(), &end);
+    if (form.empty() || end != form.c_str() + form.size() || std::isinf(value) ||
+        !onlyBlanksAfter(text, form)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 // The same value with the same sign, zeros included; the model gives no NaN.
 bool sameValue(double first, double second)
 {
     return first == second && std::signbit(first) == std::signbit(second);
+}
+
+bool sameValue(const std::optional<double>& first, const std::optional<double>& second)
+{
+    return first.has_value() == second.has_value() && (!first || sameValue(*first, *second));
+}
+
+template <typename Number>
+void show(std::ostream& out, const std::optional<Number>& read)
+{
+    if (read) {
+        out << *read;
+    } else {
+        out << "no value";
+    }
+}
+
+template <typename Holder, typename Model, typename Same>
+void expectTried(const char* name, const std::string& text, Model model, Same same)
+{
+    const std::optional<Holder> read = Convert<Holder>::tryFromString(text);
+    const auto expected = model(text);
+    std::remove_const_t<decltype(expected)> readValue;
+    if (read) {
+        Holder holder = *read;
+        readValue = holder.value();
+    }
+    if (!same(readValue, expected)) {
+        std::cerr.precision(17);
+        std::cerr << "Convert<" << name << ">::tryFromString gives ";
+        show(std::cerr, readValue);
+        std::cerr << ", the model ";
+        show(std::cerr, expected);
+        std::cerr << '\n';
+        std::abort();
+    }
 }
 
 }  // namespace
@@ -112,5 +205,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   << doubleModel(text) << '\n';
         std::abort();
     }
+    const auto equal = [](const auto& first, const auto& second) { return first == second; };
+    expectTried<Vitrine<int>>("Vitrine<int>", text, intTryModel, equal);
+    expectTried<Vitrine<unsigned>>("Vitrine<unsigned>", text, unsignedTryModel, equal);
+    expectTried<Vitrine<double>>(
+        "Vitrine<double>", text, doubleTryModel, [](const auto& first, const auto& second) {
+            return sameValue(first, second);
+        });
     return 0;
 }

@@ -5,11 +5,13 @@
 #define VITRINE_HOLDERS_CONVERT_H
 
 #include <vitrine/detail/Demangle.h>
+#include <vitrine/detail/MinusSign.h>
 #include <vitrine/detail/Streamable.h>
 
 #ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <cstdlib>
 #include <ios>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -140,6 +142,42 @@ public:
             vitrine::detail::passErrorsThrough(in);
             T value{};
             in >> value;
+            return value;
+        } else {
+            std::abort();  // Never compiled: the assertions above have failed.
+        }
+    }
+
+    // A value where T's extraction reads the text without failing and leaves
+    // nothing after it but blanks, as the stream's locale tells them; empty
+    // for the empty or blank text, text that cannot be read, text left over
+    // and a number out of range. For an unsigned number, and a holder of one,
+    // a minus sign, which the extraction would wrap around, is no value.
+    // Reads through the stream that fromString reads through, and throws what
+    // the extraction or the stream throws, as fromString does.
+    static std::optional<T> tryFromString(const std::string& text)
+    {
+        static_assert(std::is_default_constructible<T>::value,
+                      "Convert<T>::tryFromString starts from a default-constructed T, and this T "
+                      "has no default constructor (a Vitrine<T> has one where its T has one)");
+        static_assert(vitrine::detail::IsExtractable<T>::value,
+                      "Convert<T>::tryFromString reads T through its extraction operator, and "
+                      "finds none for this T: declare std::istream& operator>>(std::istream&, T&) "
+                      "in T's own namespace, or before the vitrine headers are included");
+        if constexpr (std::is_default_constructible<T>::value &&
+                      vitrine::detail::IsExtractable<T>::value) {
+            auto in = vitrine::detail::textReader(text);
+            vitrine::detail::passErrorsThrough(in);
+            if constexpr (vitrine::detail::ReadsAsUnsignedNumber<T>::value) {
+                if (vitrine::detail::minusSignAhead(in)) {
+                    return std::nullopt;
+                }
+            }
+            T value{};
+            in >> value;
+            if (in.fail() || !(in >> std::ws).eof()) {
+                return std::nullopt;
+            }
             return value;
         } else {
             std::abort();  // Never compiled: the assertions above have failed.

@@ -2,7 +2,8 @@
 // has the same name as one of theirs. Where the holders were built to offer
 // their bare header names too, it checks that those reach the holders instead.
 // Built without run-time type information, it writes no type name; built
-// without exceptions, it converts a type whose operators set badbit.
+// without exceptions, it converts a type whose operators set badbit, and
+// tries to read one.
 
 #include <iostream>
 
@@ -50,9 +51,14 @@ int main()
     std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ';
 #endif
     std::cout << rebuilt << '\n';
+    if (!Convert<Vitrine<int>>::tryFromString("42")) {
+        return 1;
+    }
 #if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
     Vitrine<SetsBadbit> refusing;
     std::cout << Convert<Vitrine<SetsBadbit>>::toString(refusing) << ' '
-              << Convert<Vitrine<SetsBadbit>>::fromString("1").value().count << '\n';
+              << Convert<Vitrine<SetsBadbit>>::fromString("1").value().count << ' '
+              << (Convert<Vitrine<SetsBadbit>>::tryFromString("1") ? "a value" : "no value")
+              << '\n';
 #endif
 }
