@@ -88,6 +88,12 @@ static_assert(std::is_convertible_v<const double&, Vitrine<double>>);
 static_assert(!std::is_trivially_destructible_v<Vitrine<int>>);
 static_assert(!std::is_trivially_copyable_v<Vitrine<int>>);
 
+// Its copies throw only where T's do, as the implicit ones would: generic
+// code that asks, such as a container choosing between copies, is told so.
+static_assert(std::is_nothrow_copy_constructible_v<Vitrine<int>>);
+static_assert(std::is_nothrow_copy_assignable_v<Vitrine<int>>);
+static_assert(!std::is_nothrow_copy_constructible_v<Vitrine<std::string>>);
+
 // A holder can be made empty only where its T can.
 static_assert(std::is_default_constructible_v<Vitrine<int>>);
 static_assert(!std::is_default_constructible_v<Vitrine<WithoutDefaultConstructor>>);
