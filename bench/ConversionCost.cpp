@@ -4,11 +4,63 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 
-#include "Conversions.h"
+#include <vitrine/Convert.h>
+#include <vitrine/Vitrine.h>
 
 namespace {
+
+// Each conversion through Convert, and as the same stream code written by hand.
+std::string convertToString(Vitrine<int>& holder)
+{
+    return Convert<Vitrine<int>>::toString(holder);
+}
+
+std::string handWrittenToString(int value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+double convertFromString(const std::string& text)
+{
+    return Convert<Vitrine<double>>::fromString(text).value();
+}
+
+double handWrittenFromString(const std::string& text)
+{
+    std::istringstream in(text);
+    double value{};
+    in >> value;
+    return value;
+}
+
+// Where the text is one double and blanks, that double.
+std::optional<double> convertTryFromString(const std::string& text)
+{
+    const std::optional<Vitrine<double>> read = Convert<Vitrine<double>>::tryFromString(text);
+    if (!read) {
+        return std::nullopt;
+    }
+    Vitrine<double> holder = *read;
+    return holder.value();
+}
+
+// The same by hand: extract, then skip the blanks and look for the end.
+std::optional<double> handWrittenTryFromString(const std::string& text)
+{
+    std::istringstream in(text);
+    double value{};
+    in >> value;
+    if (in.fail() || !(in >> std::ws).eof()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // Each loop is a function of its own, named after its conversion, for
 // callgrind's --toggle-collect. It returns what it produced, summed, so that
