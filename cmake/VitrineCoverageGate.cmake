@@ -1,7 +1,6 @@
 # The coverage gate, run by the target vitrine_coverage_gate of a build made
 # with VITRINE_COVERAGE: runs the whole suite afresh, then gcovr with
-# gcovr.cfg over the product code (the folders that tools/product-folders
-# lists), and fails on a line or a branch left untaken, on a product .cpp file
+# gcovr.cfg over the product code (the folders of its filters), and fails on a line or a branch left untaken, on a product .cpp file
 # that gcovr has no data for (no target compiles it), and on an exclusion
 # marker without its reason. The report: BUILD/coverage/index.html.
 #
@@ -23,23 +22,17 @@ if(failed)
     message(FATAL_ERROR "coverage: the suite fails (above), so nothing is measured")
 endif()
 
-file(STRINGS ${SOURCE_DIR}/tools/product-folders folders REGEX "^[^#]")
+file(STRINGS ${SOURCE_DIR}/gcovr.cfg folders REGEX "^filter = ")
+list(TRANSFORM folders REPLACE "^filter = (.*)/$" "\\1")
 if(NOT folders)
-    message(FATAL_ERROR "coverage: tools/product-folders names no folder")
+    message(FATAL_ERROR "coverage: gcovr.cfg names no product folder (filter = <folder>/)")
 endif()
-set(filters)
-foreach(folder IN LISTS folders)
-    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
-        message(FATAL_ERROR "coverage: tools/product-folders names ${folder}, which is no folder")
-    endif()
-    list(APPEND filters --filter ${folder}/)
-endforeach()
 set(report ${BUILD_DIR}/coverage)
 file(REMOVE_RECURSE ${report})
 file(MAKE_DIRECTORY ${report})
 # gcov runs once, its figures kept as JSON; the second run reads them to name
 # the lines with a branch left untaken.
-execute_process(COMMAND gcovr ${BUILD_DIR} --gcov-executable ${GCOV} -j ${jobs} ${filters}
+execute_process(COMMAND gcovr ${BUILD_DIR} --gcov-executable ${GCOV} -j ${jobs}
         --json ${report}/coverage.json --json-summary ${report}/summary.json
         --html-details ${report}/index.html --txt
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE lines_failed)

@@ -1,19 +1,16 @@
-"""The folders of the product code, as tools/product-folders lists them, for
+"""The folders of the product code, as gcovr.cfg's filters name them, for
 the tools written in Python that work on that code."""
 
 import pathlib
+import re
 import sys
 
 
 def product_folders(root: pathlib.Path):
-    """The folders that ROOT's tools/product-folders lists; ends the program
-    on a line that names no folder, or where it names none."""
-    listing = root / "tools" / "product-folders"
-    folders = tuple(line.strip() for line in listing.read_text().splitlines()
-                    if line.strip() and not line.startswith("#"))
-    for folder in folders:
-        if not (root / folder).is_dir():
-            sys.exit(f"tools/product-folders names {folder}, which is no folder")
+    """The folders that ROOT's gcovr.cfg names as filters; ends the program
+    where it names none."""
+    text = (root / "gcovr.cfg").read_text()
+    folders = tuple(re.findall(r"^filter = (.*)/$", text, re.MULTILINE))
     if not folders:
-        sys.exit("tools/product-folders names no folder")
+        sys.exit("gcovr.cfg names no product folder (filter = <folder>/)")
     return folders
