@@ -1,6 +1,7 @@
 # The part the Linux cross toolchain files share: clang for VITRINE_CROSS_TRIPLE
 # against Debian's cross sysroot (libstdc++-12-dev-<arch>-cross, with the GNU
-# cross binutils), with the programs run under qemu-user (VITRINE_QEMU).
+# cross binutils), with the programs run under qemu-user (VITRINE_QEMU). clang,
+# as Debian's gcc cross compilers cannot be installed beside g++-multilib.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${VITRINE_CROSS_PROCESSOR})
 
