@@ -54,7 +54,7 @@ void checkWcoutsBufferAtExit()
     if (replaceAfterRoute) {
         std::wcout.rdbuf(&replacement);
     }
-    std::exit(0);  // NOLINT(concurrency-mt-unsafe): the child has one thread
+    std::exit(0);
 }
 
 TEST(WideRouteAtExit, HandsStdWcoutItsOwnBufferBack)
@@ -89,7 +89,7 @@ TEST(WideRouteAtExit, LeavesABufferGivenAfterIt)
     }
     const ConsoleFlush flushed = flushConsole();
     std::cerr << "written: " << flushed.written << ", error: " << flushed.error << '\n';
-    std::_Exit(0);
+    std::exit(0);  // as a return from main would, so that the exit handlers run
 }
 
 TEST(FlushConsoleOnAFullDevice, ReportsARefusedWriteAndItsReason)
