@@ -1,12 +1,14 @@
-# Holds the manual page to the demo it describes: the transcript's length and
-# its empty first and last lines, the example's lines, and the messages and
+# Holds the manual page to the demo it describes: the values the demo holds,
+# as its source gives them, which README.md states too, the transcript's
+# length and its empty first and last lines, the example's lines, and the messages and
 # status the demo ends with when standard output refuses its writes, where
 # FULL_DEVICE is given (and, where STDBUF is, refuses them while the demo runs,
 # unbuffered), and when an allocation fails, where PRELOAD is. Each
 # page that configuring made from the template is headed with the newest
 # changelog entry's version and date.
 #
-# Expects: MANUAL (the page's template), TRANSCRIPT (the expected transcript),
+# Expects: MANUAL (the page's template), DRIVER (the demo's source that makes
+# the holders), README (README.md), TRANSCRIPT (the expected transcript),
 # CHANGELOG (CHANGELOG.md), DEMO, EMULATOR (qemu-user, where the demo is built
 # for another machine), BUILT_MANUALS (the pages made from the template; none
 # where the build makes none) and, where this platform has them, FULL_DEVICE: a
@@ -24,6 +26,41 @@ endif()
 # The page's escapes for a hyphen and for "no hyphenation here".
 string(REPLACE "\\-" "-" manual "${manual}")
 string(REPLACE "\\%" "" manual "${manual}")
+
+# The values the demo puts into its holders, in the sentence that states them
+# in each text, read with every run of blanks and line ends as one blank, and
+# the page's font requests as blanks.
+file(READ "${DRIVER}" driver)
+if(NOT driver MATCHES "Vitrine<int> [A-Za-z]+\\(([^)]+)\\);")
+    message(FATAL_ERROR "${DRIVER}: no Vitrine<int> made from a value")
+endif()
+set(int_value "${CMAKE_MATCH_1}")
+if(NOT driver MATCHES "Vitrine<double> [A-Za-z]+\\(([^)]+)\\);")
+    message(FATAL_ERROR "${DRIVER}: no Vitrine<double> made from a value")
+endif()
+set(double_value "${CMAKE_MATCH_1}")
+if(NOT driver MATCHES "Widget [A-Za-z]+\\(\"([^\"]+)\"\\);")
+    message(FATAL_ERROR "${DRIVER}: no Widget made from a text")
+endif()
+set(widget_text "${CMAKE_MATCH_1}")
+file(READ "${README}" readme)
+string(REGEX REPLACE "\n\\.IR? " " " page_text "${manual}")
+foreach(text_name readme page_text)
+    string(REGEX REPLACE "[ \n]+" " " ${text_name} "${${text_name}}")
+endforeach()
+set(readme_values "The program puts an `int` (${int_value}), a `double` (${double_value}) and a \
+`Widget` (a sample class holding the text \"${widget_text}\")")
+set(page_values "puts an int (${int_value}), a double (${double_value}) and a sample Widget \
+holding the text \"${widget_text}\"")
+set(stating_files README MANUAL)
+set(stating_texts readme page_text)
+set(stated_values readme_values page_values)
+foreach(file text values IN ZIP_LISTS stating_files stating_texts stated_values)
+    string(FIND "${${text}}" "${${values}}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${${file}}: no sentence [${${values}}], the values of ${DRIVER}")
+    endif()
+endforeach()
 
 string(REGEX MATCHALL "\n" line_ends "${transcript}")
 list(LENGTH line_ends line_count)

@@ -1,6 +1,6 @@
-# Configures and builds the project as a machine without GoogleTest and
-# strace meets it, the installed ones hidden and no sources given: building
-# everything stops with a message that names the package to install, the demo
+# Configures and builds the project as a machine without GoogleTest's sources
+# and strace meets it: building everything stops with a message that names
+# the package to install and the option that names the folder, the demo
 # still builds, and on Linux the tests that trace the demo's system calls show
 # as skipped and say why.
 #
@@ -18,7 +18,7 @@ endif()
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} ${toolchain_option}
         -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DVITRINE_GOOGLETEST_SOURCE_DIR=${WORK_DIR}/no-sources
+        -DVITRINE_GOOGLETEST_SOURCE_DIR=${WORK_DIR}/no-sources
         -DVITRINE_BUILD_BENCHMARKS=OFF -DVITRINE_STRACE=OFF
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
@@ -31,7 +31,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
-if(status EQUAL 0 OR NOT output MATCHES "GoogleTest was not found[^\n]*Debian: libgtest-dev")
+if(status EQUAL 0 OR NOT output MATCHES
+        "sources were not found[^\n]*Debian: googletest[^\n]*-DVITRINE_GOOGLETEST_SOURCE_DIR=")
     message(FATAL_ERROR "without GoogleTest, building everything ended with ${status} and "
         "no message that names the package:\n${output}")
 endif()
@@ -58,5 +59,5 @@ if(SYSTEM_NAME STREQUAL "Linux")
     endforeach()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
-message("without GoogleTest and strace, building everything stops and names libgtest-dev, "
+message("without GoogleTest and strace, building everything stops and names googletest, "
     "the demo builds, and the traced tests show as skipped")
