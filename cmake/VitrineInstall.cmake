@@ -4,13 +4,9 @@
 # and its manual page ("manual"). A Windows build installs the license as
 # LICENSE.txt, with Windows line ends, and in place of the pkg-config file and
 # the manual page what a Windows user opens, README.txt ("windows-documents").
-# What only the Debian packages need (the library's files with the license as
-# copyright, changelog, gzipped manual page) is in components of their own
-# that a plain install leaves out.
+# What only the Debian packages need is in VitrinePackaging.cmake.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
-# The release's date and the Debian changelog, from CHANGELOG.md.
-include(VitrineChangelog)
 
 # Where the bare header names were asked for, the installed package offers them too.
 set(VITRINE_INSTALL_INCLUDE_DIRS ${CMAKE_INSTALL_INCLUDEDIR})
@@ -83,8 +79,11 @@ if(NOT WIN32)
         COMPONENT pkgconfig)
 endif()
 
-# The manual page, with the project's version and the release's date in it,
-# and where a plain install's reader finds the README: in the sources.
+# The manual page, with the project's version and a date in it, and where a
+# plain install's reader finds the README: in the sources. The date is
+# SOURCE_DATE_EPOCH's where it is set, as tools/release sets it to the
+# release's, and else the day of configuring.
+string(TIMESTAMP VITRINE_RELEASE_DATE "%Y-%m-%d" UTC)
 if(NOT WIN32)
     set(VITRINE_MANUAL_README "\\%README.md at the top of the source tree, and of the source archive
 \\%vitrine\\-${PROJECT_VERSION}.tar.gz,")
@@ -96,9 +95,6 @@ if(WIN32)
     configure_file(cmake/windows-readme.txt ${PROJECT_BINARY_DIR}/docs/README.txt @ONLY
         NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/docs/README.txt DESTINATION . COMPONENT windows-documents)
-elseif(PROJECT_IS_TOP_LEVEL)
-    # Packages are the top-level project's alone.
-    include(VitrineDebianFiles)
 endif()
 
 if(NOT VITRINE_BUILD_DEMO)

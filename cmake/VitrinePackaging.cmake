@@ -1,66 +1,81 @@
-# The packages that `cpack` makes from the install rules: on Linux two Debian
-# packages, split as Debian splits a header library from a program that uses
-# it (libvitrine-dev and vitrine-demo), and a relocatable .tar.gz of the whole
-# install; on Windows a .zip of it. `cpack --config CPackSourceConfig.cmake`
-# (the target package_source) makes the source archive. tools/release builds
-# them all with the release flags.
-set(CPACK_PACKAGE_NAME vitrine-demo)
-set(CPACK_PACKAGE_VENDOR "the vitrine-demo authors")
-set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-else()
-    set(CPACK_GENERATOR DEB TGZ)
+# The two Debian packages, made by `cpack -G DEB` in a build given
+# VITRINE_DEBIAN_CHANGELOG, as tools/release configures its Linux build: split
+# as Debian splits a header library from a program that uses it
+# (libvitrine-dev and vitrine-demo). A build without it makes no packages;
+# tools/release archives the other installs itself.
+set(VITRINE_DEBIAN_CHANGELOG "" CACHE FILEPATH
+    "The Debian changelog that tools/release makes from CHANGELOG.md; with it, cpack makes the Debian packages")
+if(WIN32 OR NOT VITRINE_DEBIAN_CHANGELOG)
+    return()
 endif()
+
+# What only the Debian packages hold, in components that a plain install
+# leaves out: the license as copyright and the changelog, in a folder named
+# after each package, the library's README and a pkg-config file that names
+# the packages' prefix, the manual page that names that README, and the
+# library's files again, without the plain copy of the license. Debian wants
+# the documents compressed by gzip -9n, which records no name and no time.
+find_program(VITRINE_GZIP gzip REQUIRED)
+set(debian ${PROJECT_BINARY_DIR}/debian)
+function(vitrine_install_compressed plain destination component)
+    get_filename_component(name ${plain} NAME)
+    execute_process(COMMAND ${VITRINE_GZIP} -9 -n -c ${plain} OUTPUT_FILE ${debian}/${name}.gz
+        COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${debian}/${name}.gz DESTINATION ${destination}
+        COMPONENT debian_${component} EXCLUDE_FROM_ALL)
+endfunction()
+configure_file(${VITRINE_DEBIAN_CHANGELOG} ${debian}/changelog @ONLY)
+set(VITRINE_DEBIAN_PREFIX /usr)
+set(packages libvitrine-dev:library)
+if(VITRINE_BUILD_DEMO)
+    list(APPEND packages vitrine-demo:demo)
+endif()
+foreach(package IN LISTS packages)
+    string(REGEX MATCH "^(.*):(.*)$" package ${package})
+    set(documents ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CMAKE_MATCH_1})
+    install(FILES LICENSE DESTINATION ${documents} RENAME copyright
+        COMPONENT debian_${CMAKE_MATCH_2} EXCLUDE_FROM_ALL)
+    vitrine_install_compressed(${debian}/changelog ${documents} ${CMAKE_MATCH_2})
+endforeach()
+vitrine_install_library(debian_library EXCLUDE_FROM_ALL)
+vitrine_install_compressed(${PROJECT_SOURCE_DIR}/README.md
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvitrine-dev library)
+# The prefix as it is, not found from the file's own folder: pkgconf leaves out
+# the system's include folder only where it is written so (-I/usr/include), and
+# -I/usr/share/pkgconfig/../../include, taken as -isystem, would put that
+# folder before the C++ library's own headers.
+vitrine_write_pkgconfig_file(${debian}/vitrine.pc ${VITRINE_DEBIAN_PREFIX})
+install(FILES ${debian}/vitrine.pc DESTINATION ${VITRINE_PKGCONFIG_DIR}
+    COMPONENT debian_library EXCLUDE_FROM_ALL)
+if(VITRINE_BUILD_DEMO)
+    set(VITRINE_MANUAL_README "the README,
+\\%${VITRINE_DEBIAN_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/libvitrine\\-dev/README.md.gz of the
+package \\%libvitrine\\-dev,")
+    configure_file(driver/vitrine-demo.1.in ${debian}/vitrine-demo.1 @ONLY)
+    vitrine_install_compressed(${debian}/vitrine-demo.1 ${CMAKE_INSTALL_MANDIR}/man1 demo)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vitrine-demo)
+set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${VITRINE_DEBIAN_PREFIX})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Settings that differ between the generators.
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VitrineCPackOptions.cmake)
-
-# The .tar.gz and the .zip: one folder named as the package, with bin/,
-# include/ and share/ in it, to use where it is unpacked.
-if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(CPACK_PACKAGE_FILE_NAME vitrine-demo-${PROJECT_VERSION}-win64)
-elseif(WIN32)
-    set(CPACK_PACKAGE_FILE_NAME vitrine-demo-${PROJECT_VERSION}-win32)
-else()
-    set(CPACK_PACKAGE_FILE_NAME vitrine-demo-${PROJECT_VERSION}-Linux-${CMAKE_SYSTEM_PROCESSOR})
-endif()
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-
-# The source archive: vitrine-<version>/ and the tracked files in it, which
-# VitrineCPackOptions.cmake gathers when cpack runs.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME vitrine-${PROJECT_VERSION})
-set(CPACK_VITRINE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_VITRINE_SOURCE_STAGE ${PROJECT_BINARY_DIR}/source-package)
-
-# The .deb packages, one for each group of install components: a package's
-# plain files and its Debian ones. VitrineCPackOptions.cmake says which
-# components each generator takes.
+# One package for each group of components: its plain files and its Debian ones.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL debian_library)
 set(CPACK_COMPONENT_DEBIAN_LIBRARY_GROUP library)
-set(CPACK_COMPONENT_DEMO_GROUP demo)
-set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
-set(CPACK_VITRINE_DEBIAN_COMPONENTS debian_library)
-set(CPACK_VITRINE_DEBIAN_PREFIX ${VITRINE_DEBIAN_PREFIX})
-if(WIN32)
-    set(CPACK_VITRINE_ARCHIVE_COMPONENTS library windows-documents)
-else()
-    set(CPACK_VITRINE_ARCHIVE_COMPONENTS library pkgconfig)
-endif()
 if(VITRINE_BUILD_DEMO)
-    list(APPEND CPACK_VITRINE_DEBIAN_COMPONENTS demo debian_demo)
-    list(APPEND CPACK_VITRINE_ARCHIVE_COMPONENTS demo)
-    if(NOT WIN32)
-        list(APPEND CPACK_VITRINE_ARCHIVE_COMPONENTS manual)
-    endif()
+    list(APPEND CPACK_COMPONENTS_ALL demo debian_demo)
+    set(CPACK_COMPONENT_DEMO_GROUP demo)
+    set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
 endif()
-set(CPACK_COMPONENTS_ALL ${CPACK_VITRINE_ARCHIVE_COMPONENTS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Each package's description begins with its own synopsis; cpack would put the
+# project's summary in front of both.
+file(WRITE ${PROJECT_BINARY_DIR}/CPackOptions.cmake "unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)\n")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackOptions.cmake)
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libvitrine-dev)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_ARCHITECTURE all)
@@ -75,7 +90,6 @@ The headers come with a CMake package (find_package(Vitrine)) and a
 pkg-config file (vitrine).")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME vitrine-demo)
-set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION
     "console demonstration of the Vitrine and Convert C++ templates

@@ -5,7 +5,7 @@
 # FULL_DEVICE is given (and, where STDBUF is, refuses them while the demo runs,
 # unbuffered), and when an allocation fails, where PRELOAD is. Each
 # page that configuring made from the template is headed with the newest
-# changelog entry's version and date.
+# changelog entry's version and a date.
 #
 # Expects: MANUAL (the page's template), DRIVER (the demo's source that makes
 # the holders), README (README.md), TRANSCRIPT (the expected transcript),
@@ -135,15 +135,17 @@ if(PRELOAD)
     endif()
 endif()
 
-# The page's title line: its footer shows the date and the version.
+# The page's title line: its footer shows a date (the release's in a release,
+# which tools/check-release checks) and the version.
 file(STRINGS "${CHANGELOG}" newest REGEX "^## [^ ]+ - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
-string(REGEX REPLACE "^## ([^ ]+) - (.*)$"
-    ".TH VITRINE-DEMO 1 \\2 \"vitrine-demo \\1\" \"User Commands\"" title "${newest}")
+string(REGEX REPLACE "^## ([^ ]+) - .*$" "\\1" version "${newest}")
+string(REPLACE "." "\\." escaped "${version}")
+set(title "^\\.TH VITRINE-DEMO 1 [0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] \"vitrine-demo ${escaped}\" \"User Commands\"$")
 foreach(page IN LISTS BUILT_MANUALS)
     file(STRINGS "${page}" page_title LIMIT_COUNT 1)
-    if(NOT page_title STREQUAL title)
+    if(NOT page_title MATCHES "${title}")
         message(FATAL_ERROR "${page} begins\n[${page_title}]\n"
-            "where CHANGELOG.md's newest entry gives\n[${title}]")
+            "where CHANGELOG.md's newest entry gives the version ${version}")
     endif()
 endforeach()
 
