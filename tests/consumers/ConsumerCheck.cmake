@@ -146,15 +146,12 @@ if(CONFIG)
     set(config_option --config ${CONFIG})
 endif()
 # Only options that are given: an empty CMAKE_CXX_FLAGS would replace the
-# toolchain's own defaults (mingw-w64's -static among them).
+# toolchain's own defaults (mingw-w64's -static among them). The emulator is
+# the toolchain file's.
 set(options -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
-foreach(given IN ITEMS TOOLCHAIN_FILE CXX_FLAGS EXE_LINKER_FLAGS EMULATOR)
-    set(variable CMAKE_${given})
-    if(given STREQUAL "EMULATOR")
-        set(variable CMAKE_CROSSCOMPILING_EMULATOR)
-    endif()
+foreach(given IN ITEMS TOOLCHAIN_FILE CXX_FLAGS EXE_LINKER_FLAGS)
     if(${given})
-        list(APPEND options "-D${variable}=${${given}}")
+        list(APPEND options "-DCMAKE_${given}=${${given}}")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})
