@@ -2,10 +2,13 @@
 // has the same name as one of theirs. Where the holders were built to offer
 // their bare header names too, it checks that those reach the holders instead.
 // Built without run-time type information, it writes no type name; built
-// without exceptions, it converts a type whose operators set badbit, and
-// tries to read one.
+// without exceptions, it also converts a type whose operators set badbit, and
+// tries to read one. It writes what it got and succeeds only where that is
+// CONSUMER_EXPECTS, which says which of these builds it is meant to be.
 
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -47,18 +50,25 @@ int main()
     Vitrine<int> holder(42);
     Vitrine<int> rebuilt =
         Convert<Vitrine<int>>::fromString(Convert<Vitrine<int>>::toString(holder));
+    std::ostringstream got;
 #if defined(__cpp_rtti) || defined(_CPPRTTI)
-    std::cout << Convert<Vitrine<int>>::typeName(rebuilt) << ' ';
+    got << Convert<Vitrine<int>>::typeName(rebuilt) << ' ';
 #endif
-    std::cout << rebuilt << '\n';
+    got << rebuilt;
     if (!Convert<Vitrine<int>>::tryFromString("42")) {
-        return 1;
+        got << ", and no value from tryFromString(\"42\")";
     }
 #if !defined(__cpp_exceptions) && !defined(_CPPUNWIND)
+    // badbit stays the streams' state: each conversion gives what it had,
+    // and tryFromString, for a stream that failed, no value.
     Vitrine<SetsBadbit> refusing;
-    std::cout << Convert<Vitrine<SetsBadbit>>::toString(refusing) << ' '
-              << Convert<Vitrine<SetsBadbit>>::fromString("1").value().count << ' '
-              << (Convert<Vitrine<SetsBadbit>>::tryFromString("1") ? "a value" : "no value")
-              << '\n';
+    got << ' ' << Convert<Vitrine<SetsBadbit>>::toString(refusing) << ' '
+        << Convert<Vitrine<SetsBadbit>>::fromString("1").value().count << ' '
+        << (Convert<Vitrine<SetsBadbit>>::tryFromString("1") ? "a value" : "no value");
 #endif
+    std::cout << got.str() << '\n';
+    if (got.str() != CONSUMER_EXPECTS) {
+        std::cout << "expected: " << CONSUMER_EXPECTS << '\n';
+        return 1;
+    }
 }

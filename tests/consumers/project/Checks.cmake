@@ -1,0 +1,140 @@
+# Included at the end of each project() of a consumer project that
+# ConsumerCheck.cmake writes from README.md's snippets
+# (CMAKE_PROJECT_INCLUDE), it adds to the top-level project what the snippet
+# leaves out, and checks, once the project's own CMakeLists.txt has run, what
+# taking in the holders gave it. It expects CONSUMER_WAY, CONSUMER_OWN (the
+# folder of the consumer's own Convert.h), CONSUMER_EXPECTS (what the program
+# must write), VITRINE_EXPECTED_VERSION, and PARENT_STANDARD and BARE_INCLUDES
+# where they are set.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+endif()
+
+# Targets of its own, named as the holders' project names its own folders;
+# utilities brings a Convert.h of its own.
+add_library(utilities INTERFACE)
+target_include_directories(utilities INTERFACE ${CONSUMER_OWN})
+add_library(widget INTERFACE)
+add_library(holders INTERFACE)
+
+# A parent of an older standard than the holders' (PARENT_STANDARD): its own
+# targets keep it, and those that link the holders get theirs.
+if(PARENT_STANDARD)
+    set(CMAKE_CXX_STANDARD ${PARENT_STANDARD})
+endif()
+set(consumer_build_type_before "${CMAKE_BUILD_TYPE}")
+set(consumer_standard_before "${CMAKE_CXX_STANDARD}")
+
+# expect_vitrine(found|refused ARGUMENT... [SAYING MESSAGE]):
+# find_package(Vitrine ARGUMENT...) must find the package, or turn it down,
+# with MESSAGE as its reason where that is given. A refusal clears
+# Vitrine_DIR, which is set back to where the package was found.
+function(expect_vitrine outcome)
+    cmake_parse_arguments(PARSE_ARGV 1 expected "" "SAYING" "")
+    find_package(Vitrine ${expected_UNPARSED_ARGUMENTS} CONFIG QUIET)
+    string(JOIN " " asked ${expected_UNPARSED_ARGUMENTS})
+    if(outcome STREQUAL "refused" AND Vitrine_FOUND)
+        message(FATAL_ERROR "find_package(Vitrine ${asked}) accepted version ${Vitrine_VERSION}")
+    elseif(outcome STREQUAL "found" AND NOT Vitrine_FOUND)
+        message(FATAL_ERROR "find_package(Vitrine ${asked}) turned the package down, for a "
+            "build of ${CMAKE_SIZEOF_VOID_P}-byte pointers: ${Vitrine_NOT_FOUND_MESSAGE}")
+    elseif(DEFINED expected_SAYING AND NOT "${Vitrine_NOT_FOUND_MESSAGE}" STREQUAL expected_SAYING)
+        message(FATAL_ERROR "find_package(Vitrine ${asked}) gave the reason "
+            "\"${Vitrine_NOT_FOUND_MESSAGE}\", not \"${expected_SAYING}\"")
+    endif()
+    set(Vitrine_DIR ${consumer_package_dir} CACHE PATH "The folder of VitrineConfig.cmake" FORCE)
+endfunction()
+
+# Headers alone serve a build of any pointer size, as a package that the
+# architectures of a multiarch system share must.
+function(expect_vitrine_with_pointers_of size)
+    set(CMAKE_SIZEOF_VOID_P ${size})
+    expect_vitrine(found ${consumer_major})
+endfunction()
+
+function(collect_targets_and_tests directory targets_variable tests_variable)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(tests DIRECTORY ${directory} PROPERTY TESTS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        collect_targets_and_tests(${subdirectory} more_targets more_tests)
+        list(APPEND targets ${more_targets})
+        list(APPEND tests ${more_tests})
+    endforeach()
+    set(${targets_variable} ${targets} PARENT_SCOPE)
+    set(${tests_variable} ${tests} PARENT_SCOPE)
+endfunction()
+
+function(consumer_program_checks program)
+    # After the holders, which the snippet linked first: were their folders
+    # to offer a bare Convert.h, it would win over the consumer's own.
+    target_link_libraries(${program} PRIVATE utilities)
+    target_compile_definitions(${program} PRIVATE "CONSUMER_EXPECTS=\"${CONSUMER_EXPECTS}\"")
+    if(BARE_INCLUDES)
+        target_compile_definitions(${program} PRIVATE BARE_INCLUDES_EXPECTED)
+    endif()
+    # Warnings that the holders' copied-not-moved design could set off in
+    # their headers, however they are included: they must stay silent.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${program} PRIVATE -Werror -Wdeprecated)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${program} PRIVATE -Werror -Wdeprecated-copy-dtor)
+    endif()
+    add_test(NAME consumer_runs COMMAND ${program})
+    install(TARGETS ${program})
+endfunction()
+
+function(consumer_checks)
+    # The snippet's program: app, or consumer in the project that takes in an
+    # exported parent's package; the exported parent itself has none.
+    foreach(program IN ITEMS app consumer)
+        if(TARGET ${program})
+            consumer_program_checks(${program})
+            break()
+        endif()
+    endforeach()
+
+    if(CONSUMER_WAY STREQUAL "find_package")
+        string(REGEX MATCH "^[0-9]+" consumer_major "${VITRINE_EXPECTED_VERSION}")
+        math(EXPR older "${consumer_major} - 1")
+        math(EXPR newer "${consumer_major} + 1")
+        set(consumer_package_dir ${Vitrine_DIR})
+        # Another major version is another package: asked for an older or a
+        # newer one, find_package turns it down.
+        expect_vitrine(refused ${older}.9)
+        expect_vitrine(refused ${newer})
+        # The one part has two names, its target's and its install
+        # component's; a component of another name, asked for as required, is
+        # turned down with a message that names them, and an optional one
+        # leaves the package found.
+        expect_vitrine(found ${consumer_major} COMPONENTS holders)
+        expect_vitrine(found ${consumer_major} COMPONENTS library holders)
+        expect_vitrine(found ${consumer_major} COMPONENTS holders OPTIONAL_COMPONENTS serialization)
+        string(CONCAT no_serialization "Vitrine has no component \"serialization\"; its components "
+            "are holders (the target Vitrine::holders) and library (the install component that holds it)")
+        expect_vitrine(refused ${consumer_major} COMPONENTS serialization SAYING "${no_serialization}")
+        expect_vitrine(refused ${consumer_major} COMPONENTS holders serialization
+            SAYING "${no_serialization}")
+        expect_vitrine_with_pointers_of(4)
+        expect_vitrine_with_pointers_of(8)
+        find_package(Vitrine ${VITRINE_EXPECTED_VERSION} EXACT CONFIG REQUIRED)
+    endif()
+
+    # Taken in as a subproject, the holders' project adds its one target and
+    # no test, and leaves this project's settings alone.
+    if(TARGET vitrine_holders)
+        collect_targets_and_tests(${Vitrine_SOURCE_DIR} targets tests)
+        if(NOT targets STREQUAL "vitrine_holders" OR tests)
+            message(FATAL_ERROR "the subproject added the targets [${targets}] and the tests [${tests}]")
+        endif()
+        if(NOT "${CMAKE_BUILD_TYPE}" STREQUAL "${consumer_build_type_before}")
+            message(FATAL_ERROR "the subproject changed CMAKE_BUILD_TYPE to '${CMAKE_BUILD_TYPE}'")
+        endif()
+        if(NOT "${CMAKE_CXX_STANDARD}" STREQUAL "${consumer_standard_before}")
+            message(FATAL_ERROR "the subproject changed CMAKE_CXX_STANDARD to '${CMAKE_CXX_STANDARD}'")
+        endif()
+    endif()
+endfunction()
+# Here, not in the function: the switch is a variable of the directory's.
+enable_testing()
+cmake_language(DEFER CALL consumer_checks)
