@@ -13,26 +13,31 @@
 
 namespace {
 
-// Each conversion through Convert, and as the same stream code written by hand.
-std::string convertToString(Vitrine<int>& holder)
+// Each conversion of its one value or text, through Convert and as the same
+// stream code written by hand; each gives a figure of what it produced.
+double convertToString()
 {
-    return Convert<Vitrine<int>>::toString(holder);
+    Vitrine<int> holder(42);
+    return static_cast<double>(Convert<Vitrine<int>>::toString(holder).size());
 }
 
-std::string handWrittenToString(int value)
+double handWrittenToString()
 {
+    const int value = 42;
     std::ostringstream out;
     out << value;
-    return out.str();
+    return static_cast<double>(out.str().size());
 }
 
-double convertFromString(const std::string& text)
+double convertFromString()
 {
+    const std::string text = "3.14159";
     return Convert<Vitrine<double>>::fromString(text).value();
 }
 
-double handWrittenFromString(const std::string& text)
+double handWrittenFromString()
 {
+    const std::string text = "3.14159";
     std::istringstream in(text);
     double value{};
     in >> value;
@@ -40,88 +45,32 @@ double handWrittenFromString(const std::string& text)
 }
 
 // Where the text is one double and blanks, that double.
-std::optional<double> convertTryFromString(const std::string& text)
+double convertTryFromString()
 {
-    const std::optional<Vitrine<double>> read = Convert<Vitrine<double>>::tryFromString(text);
-    if (!read) {
-        return std::nullopt;
-    }
-    Vitrine<double> holder = *read;
-    return holder.value();
+    const std::string text = "3.14159";
+    std::optional<Vitrine<double>> read = Convert<Vitrine<double>>::tryFromString(text);
+    return read ? read->value() : 0.0;
 }
 
 // The same by hand: extract, then skip the blanks and look for the end.
-std::optional<double> handWrittenTryFromString(const std::string& text)
+double handWrittenTryFromString()
 {
+    const std::string text = "3.14159";
     std::istringstream in(text);
     double value{};
     in >> value;
-    if (in.fail() || !(in >> std::ws).eof()) {
-        return std::nullopt;
-    }
-    return value;
+    return in.fail() || !(in >> std::ws).eof() ? 0.0 : value;
 }
 
-// Each loop is a function of its own, named after its conversion, for
-// callgrind's --toggle-collect. It returns what it produced, summed, so that
-// no conversion can be left out.
-
-[[gnu::noinline]] double convertToStringRepeatedly(long iterations)
+// The loop, one function for each conversion, named after it in callgrind's
+// --toggle-collect. It sums what the conversions produced, so that none can
+// be left out.
+template <double (*conversion)()>
+[[gnu::noinline]] double repeatedly(long iterations)
 {
-    Vitrine<int> holder(42);
-    double length = 0;
-    for (long done = 0; done < iterations; ++done) {
-        length += static_cast<double>(convertToString(holder).size());
-    }
-    return length;
-}
-
-[[gnu::noinline]] double handWrittenToStringRepeatedly(long iterations)
-{
-    const int value = 42;
-    double length = 0;
-    for (long done = 0; done < iterations; ++done) {
-        length += static_cast<double>(handWrittenToString(value).size());
-    }
-    return length;
-}
-
-[[gnu::noinline]] double convertFromStringRepeatedly(long iterations)
-{
-    const std::string text = "3.14159";
     double sum = 0;
     for (long done = 0; done < iterations; ++done) {
-        sum += convertFromString(text);
-    }
-    return sum;
-}
-
-[[gnu::noinline]] double handWrittenFromStringRepeatedly(long iterations)
-{
-    const std::string text = "3.14159";
-    double sum = 0;
-    for (long done = 0; done < iterations; ++done) {
-        sum += handWrittenFromString(text);
-    }
-    return sum;
-}
-
-[[gnu::noinline]] double convertTryFromStringRepeatedly(long iterations)
-{
-    const std::string text = "3.14159";
-    double sum = 0;
-    for (long done = 0; done < iterations; ++done) {
-        sum += convertTryFromString(text).value_or(0.0);
-    }
-    return sum;
-}
-
-[[gnu::noinline]] double handWrittenTryFromStringRepeatedly(long iterations)
-{
-    const std::string text = "3.14159";
-    double sum = 0;
-    for (long done = 0; done < iterations; ++done) {
-        sum += handWrittenTryFromString(text).value_or(0.0);
+        sum += conversion();
     }
     return sum;
 }
@@ -132,12 +81,12 @@ struct Run {
 };
 
 const Run runs[] = {
-    {"convertToString", convertToStringRepeatedly},
-    {"handWrittenToString", handWrittenToStringRepeatedly},
-    {"convertFromString", convertFromStringRepeatedly},
-    {"handWrittenFromString", handWrittenFromStringRepeatedly},
-    {"convertTryFromString", convertTryFromStringRepeatedly},
-    {"handWrittenTryFromString", handWrittenTryFromStringRepeatedly},
+    {"convertToString", repeatedly<convertToString>},
+    {"handWrittenToString", repeatedly<handWrittenToString>},
+    {"convertFromString", repeatedly<convertFromString>},
+    {"handWrittenFromString", repeatedly<handWrittenFromString>},
+    {"convertTryFromString", repeatedly<convertTryFromString>},
+    {"handWrittenTryFromString", repeatedly<handWrittenTryFromString>},
 };
 
 }  // namespace
