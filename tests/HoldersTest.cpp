@@ -215,6 +215,9 @@ std::string stateName(std::ios_base::iostate state)
 }
 
 // What the stream receives, or what is read and the state the stream is left in.
+// A holder is written through its modifiable value(), so the values written
+// are not const, bare ones neither.
+// NOLINTBEGIN(misc-const-correctness)
 template <template <typename> class As>
 std::string writtenInARow()
 {
@@ -234,6 +237,7 @@ std::string writtenWithWidthAndPrecision()
     out << std::setw(5) << number << '|' << std::setprecision(3) << fraction;
     return out.str();
 }
+// NOLINTEND(misc-const-correctness)
 
 template <template <typename> class As>
 std::string readTwoInARow()
