@@ -38,70 +38,6 @@ private:
     std::function<Signature> original_;
 };
 
-struct WriteCase {
-    const char* name;
-    std::function<void()> write;
-    std::string expected;
-};
-
-void PrintTo(const WriteCase& write, std::ostream* out)
-{
-    *out << write.name;
-}
-
-class HeadingOutputTest : public ::testing::TestWithParam<WriteCase> {};
-
-TEST_P(HeadingOutputTest, WritesExactly)
-{
-    const ConsoleCapture console;
-    GetParam().write();
-    EXPECT_EQ(console.written(), GetParam().expected);
-}
-
-const std::string multiByteText = "\xC3\xA9t\xC3\xA9";  // "été": three letters in five bytes
-
-INSTANTIATE_TEST_SUITE_P(
-    Writes,
-    HeadingOutputTest,
-    ::testing::Values(
-        WriteCase{"Major",
-                  [] { majorHeading("Demonstrating Templates"); },
-                  "\n  Demonstrating Templates\n " + std::string(25, '=')},
-        WriteCase{"Minor",
-                  [] { minorHeading("Vitrine<int> and Convert<Vitrine<int>>"); },
-                  "\n  Vitrine<int> and Convert<Vitrine<int>>\n " + std::string(40, '-')},
-        WriteCase{"EmptyText", [] { minorHeading(""); }, "\n  \n --"},
-        WriteCase{"TextStopsAtNulButRuleCountsAll",
-                  [] { ruledHeading("ab\0cd"s, '*'); },
-                  "\n  ab\n *******"},
-        WriteCase{"RuleCountsBytesNotLetters",
-                  [] { majorHeading(multiByteText); },
-                  "\n  " + multiByteText + "\n ======="},
-        WriteCase{"NulRuleCharacter", [] { ruledHeading("abc", '\0'); }, "\n  abc\n "},
-        WriteCase{"NoLineBreaks", [] { lineBreaks(0); }, ""},
-        WriteCase{"TwoLineBreaks", [] { lineBreaks(2); }, "\n\n"},
-        WriteCase{"HeadingsInARow",
-                  [] {
-                      minorHeading("A");
-                      minorHeading("B");
-                  },
-                  "\n  A\n ---\n  B\n ---"},
-        WriteCase{"HeadingsWithABreakBetween",
-                  [] {
-                      minorHeading("A");
-                      lineBreak();
-                      minorHeading("B");
-                  },
-                  "\n  A\n ---\n\n  B\n ---"},
-        WriteCase{"WideWriteThenNarrow",
-                  [] {
-                      lineBreak();
-                      std::cout << "narrow";
-                      wideConsole() << L" wide";
-                  },
-                  "\nnarrow wide"}),
-    [](const ::testing::TestParamInfo<WriteCase>& write) { return write.param.name; });
-
 // Makes the wide route, then puts the buffer under std::wcout in its place;
 // returns the route's buffer.
 std::wstreambuf* replaceTheWideRoute(std::wstreambuf* buffer)
@@ -129,22 +65,32 @@ private:
     std::wstreambuf* wideBefore_;
 };
 
-struct SplitCase {
+// What a write gives on the console, both streams together, and what of it
+// each stream receives: the text lines std::cout, the rule lines and line
+// breaks std::wcout.
+struct WriteCase {
     const char* name;
     std::function<void()> write;
+    std::string console;
     std::string narrow;
     std::wstring wide;
 };
 
-void PrintTo(const SplitCase& split, std::ostream* out)
+void PrintTo(const WriteCase& write, std::ostream* out)
 {
-    *out << split.name;
+    *out << write.name;
 }
 
-class HeadingStreamsTest : public ::testing::TestWithParam<SplitCase> {};
+class HeadingOutputTest : public ::testing::TestWithParam<WriteCase> {};
 
-// Text lines go to std::cout, rule lines and line breaks to std::wcout.
-TEST_P(HeadingStreamsTest, EachPartGoesToItsOwnStream)
+TEST_P(HeadingOutputTest, WritesExactly)
+{
+    const ConsoleCapture console;
+    GetParam().write();
+    EXPECT_EQ(console.written(), GetParam().console);
+}
+
+TEST_P(HeadingOutputTest, EachPartGoesToItsOwnStream)
 {
     const SplitConsole console;
     GetParam().write();
@@ -152,15 +98,66 @@ TEST_P(HeadingStreamsTest, EachPartGoesToItsOwnStream)
     EXPECT_TRUE(console.wide() == GetParam().wide) << "the wide stream received something else";
 }
 
+const std::string multiByteText = "\xC3\xA9t\xC3\xA9";  // "été": three letters in five bytes
+
 INSTANTIATE_TEST_SUITE_P(
-    Streams,
-    HeadingStreamsTest,
-    ::testing::Values(SplitCase{"Major", [] { majorHeading("ab"); }, "\n  ab", L"\n ===="},
-                      SplitCase{"Minor", [] { minorHeading("ab"); }, "\n  ab", L"\n ----"},
-                      SplitCase{"Ruled", [] { ruledHeading("a", '~'); }, "\n  a", L"\n ~~~"},
-                      SplitCase{"LineBreak", [] { lineBreak(); }, "", L"\n"},
-                      SplitCase{"LineBreaks", [] { lineBreaks(3); }, "", L"\n\n\n"}),
-    [](const ::testing::TestParamInfo<SplitCase>& split) { return split.param.name; });
+    Writes,
+    HeadingOutputTest,
+    ::testing::Values(
+        WriteCase{"Major",
+                  [] { majorHeading("Demonstrating Templates"); },
+                  "\n  Demonstrating Templates\n " + std::string(25, '='),
+                  "\n  Demonstrating Templates",
+                  L"\n " + std::wstring(25, L'=')},
+        WriteCase{"Minor",
+                  [] { minorHeading("Vitrine<int> and Convert<Vitrine<int>>"); },
+                  "\n  Vitrine<int> and Convert<Vitrine<int>>\n " + std::string(40, '-'),
+                  "\n  Vitrine<int> and Convert<Vitrine<int>>",
+                  L"\n " + std::wstring(40, L'-')},
+        WriteCase{"Ruled", [] { ruledHeading("a", '~'); }, "\n  a\n ~~~", "\n  a", L"\n ~~~"},
+        WriteCase{"EmptyText", [] { minorHeading(""); }, "\n  \n --", "\n  ", L"\n --"},
+        WriteCase{"TextStopsAtNulButRuleCountsAll",
+                  [] { ruledHeading("ab\0cd"s, '*'); },
+                  "\n  ab\n *******",
+                  "\n  ab",
+                  L"\n *******"},
+        WriteCase{"RuleCountsBytesNotLetters",
+                  [] { majorHeading(multiByteText); },
+                  "\n  " + multiByteText + "\n =======",
+                  "\n  " + multiByteText,
+                  L"\n ======="},
+        WriteCase{
+            "NulRuleCharacter", [] { ruledHeading("abc", '\0'); }, "\n  abc\n ", "\n  abc", L"\n "},
+        WriteCase{"LineBreak", [] { lineBreak(); }, "\n", "", L"\n"},
+        WriteCase{"NoLineBreaks", [] { lineBreaks(0); }, "", "", L""},
+        WriteCase{"TwoLineBreaks", [] { lineBreaks(2); }, "\n\n", "", L"\n\n"},
+        WriteCase{"HeadingsInARow",
+                  [] {
+                      minorHeading("A");
+                      minorHeading("B");
+                  },
+                  "\n  A\n ---\n  B\n ---",
+                  "\n  A\n  B",
+                  L"\n ---\n ---"},
+        WriteCase{"HeadingsWithABreakBetween",
+                  [] {
+                      minorHeading("A");
+                      lineBreak();
+                      minorHeading("B");
+                  },
+                  "\n  A\n ---\n\n  B\n ---",
+                  "\n  A\n  B",
+                  L"\n ---\n\n ---"},
+        WriteCase{"WideWriteThenNarrow",
+                  [] {
+                      lineBreak();
+                      std::cout << "narrow";
+                      wideConsole() << L" wide";
+                  },
+                  "\nnarrow wide",
+                  "narrow",
+                  L"\n wide"}),
+    [](const ::testing::TestParamInfo<WriteCase>& write) { return write.param.name; });
 
 TEST(HeadingDependents, CallTheCurrentRuledHeadingWithTheTextItself)
 {

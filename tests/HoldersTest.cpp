@@ -182,52 +182,127 @@ TEST(Vitrine, ValueChangesTheHolder)
     EXPECT_EQ(out.str(), "7");
 }
 
-TEST(Vitrine, InsertionAddsNothingOfItsOwn)
-{
-    Vitrine<int> first(42);
-    Vitrine<int> second(7);
+// The form a case's values take: bare, or each in a holder.
+template <typename T>
+using Bare = T;
 
+template <typename T>
+T& valueOf(Vitrine<T>& holder)
+{
+    return holder.value();
+}
+
+template <typename T>
+T& valueOf(T& value)
+{
+    return value;
+}
+
+// A stream's state by the names of its bits, "good" where none is set.
+std::string stateName(std::ios_base::iostate state)
+{
+    std::string names;
+    if ((state & std::ios_base::eofbit) != 0) {
+        names += "|eof";
+    }
+    if ((state & std::ios_base::failbit) != 0) {
+        names += "|fail";
+    }
+    if ((state & std::ios_base::badbit) != 0) {
+        names += "|bad";
+    }
+    return names.empty() ? "good" : names.substr(1);
+}
+
+// What the stream receives, or what is read and the state the stream is left in.
+// A holder is written through its modifiable value(), so the values written
+// are not const, bare ones neither.
+// NOLINTBEGIN(misc-const-correctness)
+template <template <typename> class As>
+std::string writtenInARow()
+{
+    As<int> first(42);
+    As<int> second(7);
     std::ostringstream out;
     out << first << second;
-    EXPECT_EQ(out.str(), "427");
+    return out.str();
 }
 
-TEST(Vitrine, InsertionFormatsAsTheBareValue)
+template <template <typename> class As>
+std::string writtenWithWidthAndPrecision()
 {
-    Vitrine<int> number(42);
-    Vitrine<double> fraction(3.1415927);
-
+    As<int> number(42);
+    As<double> fraction(3.1415927);
     std::ostringstream out;
     out << std::setw(5) << number << '|' << std::setprecision(3) << fraction;
-    EXPECT_EQ(out.str(), "   42|3.14");
+    return out.str();
 }
+// NOLINTEND(misc-const-correctness)
 
-TEST(Vitrine, ExtractionReadsOneValueEach)
+template <template <typename> class As>
+std::string readTwoInARow()
 {
-    Vitrine<int> first;
-    Vitrine<int> second;
-
+    As<int> first{};
+    As<int> second{};
     std::istringstream in(" 12\t-3 rest");
     in >> first >> second;
-    EXPECT_EQ(first.value(), 12);
-    EXPECT_EQ(second.value(), -3);
-    EXPECT_TRUE(in.good());
+    return std::to_string(valueOf(first)) + " " + std::to_string(valueOf(second)) + ", " +
+           stateName(in.rdstate());
 }
 
-TEST(Vitrine, ExtractionLeavesTheStateTheValuesExtractionSets)
+template <template <typename> class As>
+std::string readFromLetters()
 {
-    Vitrine<int> unread(5);
-    std::istringstream letters("abc");
-    letters >> unread;
-    EXPECT_EQ(unread.value(), 0);
-    EXPECT_EQ(letters.rdstate(), std::ios_base::failbit);
-
-    Vitrine<int> last;
-    std::istringstream number("7");
-    number >> last;
-    EXPECT_EQ(last.value(), 7);
-    EXPECT_EQ(number.rdstate(), std::ios_base::eofbit);
+    As<int> unread(5);
+    std::istringstream in("abc");
+    in >> unread;
+    return std::to_string(valueOf(unread)) + ", " + stateName(in.rdstate());
 }
+
+template <template <typename> class As>
+std::string readToTheEnd()
+{
+    As<int> last{};
+    std::istringstream in("7");
+    in >> last;
+    return std::to_string(valueOf(last)) + ", " + stateName(in.rdstate());
+}
+
+struct StreamCase {
+    const char* name;
+    std::string (*throughHolders)();
+    std::string (*throughValues)();
+    const char* expected;
+};
+
+void PrintTo(const StreamCase& streamCase, std::ostream* out)
+{
+    *out << streamCase.name;
+}
+
+class VitrineStreams : public ::testing::TestWithParam<StreamCase> {};
+
+// A holder's operators forward to its value's and add nothing: the same
+// stream work gives the same, through holders or on the bare values.
+TEST_P(VitrineStreams, DoWhatTheValuesOperatorsDo)
+{
+    EXPECT_EQ(GetParam().throughHolders(), GetParam().expected);
+    EXPECT_EQ(GetParam().throughValues(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    VitrineStreams,
+    ::testing::Values(
+        StreamCase{"WrittenInARow", writtenInARow<Vitrine>, writtenInARow<Bare>, "427"},
+        StreamCase{"WrittenWithWidthAndPrecision",
+                   writtenWithWidthAndPrecision<Vitrine>,
+                   writtenWithWidthAndPrecision<Bare>,
+                   "   42|3.14"},
+        StreamCase{"ReadTwoInARow", readTwoInARow<Vitrine>, readTwoInARow<Bare>, "12 -3, good"},
+        StreamCase{"ReadFromLetters", readFromLetters<Vitrine>, readFromLetters<Bare>, "0, fail"},
+        StreamCase{"ReadToTheEnd", readToTheEnd<Vitrine>, readToTheEnd<Bare>, "7, eof"}),
+    [](const ::testing::TestParamInfo<StreamCase>& streamCase) { return streamCase.param.name; });
 
 TEST(Convert, IntRoundTripKeepsTheValue)
 {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "ConsoleCapture.h"
 #include "WideConsole.h"
@@ -254,25 +255,6 @@ TEST(WideConsoleFlush, ReportsAFailingSync)
     EXPECT_TRUE(std::wcout.bad());
 }
 
-// Longer than any piece the route converts at a time.
-TEST(WideConsoleLongWrites, ArriveWholeAndInOrder)
-{
-    const ConsoleCapture console;
-    std::wstring wide;
-    std::string expected;
-    for (int index = 0; index < 5000; ++index) {
-        const char letter = static_cast<char>('a' + index % 26);
-        wide += static_cast<wchar_t>(letter);
-        expected += letter;
-    }
-
-    wideConsole() << wide;
-
-    EXPECT_EQ(console.written().size(), expected.size());
-    EXPECT_TRUE(console.written() == expected) << "the bytes arrived changed or out of order";
-    EXPECT_TRUE(std::wcout.good());
-}
-
 // std::wcout given a UTF-8 locale: every Debian machine has C.UTF-8. Where it
 // cannot be made (mingw-w64's libstdc++ knows only "C"), the case cannot exist.
 class WideConsoleInUtf8 : public ::testing::Test {
@@ -332,23 +314,68 @@ INSTANTIATE_TEST_SUITE_P(Characters,
                              return character.param.name;
                          });
 
-// Characters of every length, so that some straddle each piece's end.
-TEST_F(WideConsoleInUtf8, LongWritesOfMixedLengthsArriveWholeAndInOrder)
+struct LongWrite {
+    const char* name;
+    const char* locale;  // std::wcout's, or nullptr for the "C" locale it starts with.
+    std::wstring piece;
+    std::string encodedPiece;
+};
+
+void PrintTo(const LongWrite& write, std::ostream* out)
 {
+    *out << write.name;
+}
+
+// Characters of one byte each, and characters of every length in UTF-8, so
+// that some straddle the end of a piece that the route converts; the second
+// only where wchar_t holds characters beyond U+FFFF.
+std::vector<LongWrite> longWrites()
+{
+    std::vector<LongWrite> writes{
+        {"OneByteEach", nullptr, L"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz"}};
+    if (sizeof(wchar_t) >= 4) {
+        LongWrite mixed{"MixedLengthsInUtf8", "C.UTF-8", L"", ""};
+        for (const EncodedCharacter& character : encodedCharacters) {
+            mixed.piece += character.wide;
+            mixed.encodedPiece += character.utf8;
+        }
+        writes.push_back(mixed);
+    }
+    return writes;
+}
+
+class WideConsoleLongWrites : public ::testing::TestWithParam<LongWrite> {};
+
+// Far longer than any piece the route converts at a time.
+TEST_P(WideConsoleLongWrites, ArriveWholeAndInOrder)
+{
+    const ConsoleCapture console;
+    if (GetParam().locale != nullptr) {
+        try {
+            wideConsole().imbue(std::locale(GetParam().locale));
+        } catch (const std::runtime_error&) {
+            GTEST_SKIP() << "no " << GetParam().locale << " locale here";
+        }
+    }
     std::wstring wide;
     std::string expected;
-    for (int round = 0; round < 1000; ++round) {
-        for (const EncodedCharacter& character : encodedCharacters) {
-            wide += character.wide;
-            expected += character.utf8;
-        }
+    while (expected.size() < 5000) {
+        wide += GetParam().piece;
+        expected += GetParam().encodedPiece;
     }
 
     wideConsole() << wide;
 
-    EXPECT_EQ(console_.written().size(), expected.size());
-    EXPECT_TRUE(console_.written() == expected) << "the bytes arrived changed or out of order";
+    EXPECT_EQ(console.written().size(), expected.size());
+    EXPECT_TRUE(console.written() == expected) << "the bytes arrived changed or out of order";
     EXPECT_TRUE(std::wcout.good());
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes,
+                         WideConsoleLongWrites,
+                         ::testing::ValuesIn(longWrites()),
+                         [](const ::testing::TestParamInfo<LongWrite>& write) {
+                             return write.param.name;
+                         });
 
 }  // namespace

@@ -22,10 +22,11 @@ static_assert(std::is_constructible_v<Widget, std::string>);
 struct ExtractionCase {
     const char* name;
     const char* initialText;
+    std::ios_base::iostate stateBefore;
     const char* input;
     const char* expectedText;
-    bool endsAtEndOfInput;
-    bool endsFailed;
+    std::ios_base::iostate stateAfter;
+    std::streamsize unreadAfter;
 };
 
 void PrintTo(const ExtractionCase& extraction, std::ostream* out)
@@ -35,61 +36,46 @@ void PrintTo(const ExtractionCase& extraction, std::ostream* out)
 
 class WidgetExtractionCases : public ::testing::TestWithParam<ExtractionCase> {};
 
+// While the stream is good: each word and a blank appended, the stream left
+// in the state the last read set, and nothing read from a stream that is no
+// longer good.
 TEST_P(WidgetExtractionCases, AppendsEachWordAndABlank)
 {
     const ExtractionCase& extraction = GetParam();
     Widget widget(extraction.initialText);
     std::istringstream in(extraction.input);
+    in.setstate(extraction.stateBefore);
 
     in >> widget;
 
     EXPECT_EQ(widget.text(), extraction.expectedText);
-    EXPECT_EQ(in.eof(), extraction.endsAtEndOfInput);
-    EXPECT_EQ(in.fail(), extraction.endsFailed);
-    EXPECT_FALSE(in.bad());
+    EXPECT_EQ(in.rdstate(), extraction.stateAfter);
+    EXPECT_EQ(in.rdbuf()->in_avail(), extraction.unreadAfter);
 }
+
+constexpr std::ios_base::iostate good = std::ios_base::goodbit;
+constexpr std::ios_base::iostate atEnd = std::ios_base::eofbit;
+constexpr std::ios_base::iostate failed = std::ios_base::failbit;
+constexpr std::ios_base::iostate failedAtEnd = std::ios_base::eofbit | std::ios_base::failbit;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs,
     WidgetExtractionCases,
     ::testing::Values(
-        ExtractionCase{"Empty", "", "", "", true, true},
-        ExtractionCase{"WhitespaceOnly", "", " \t\n \r", "", true, true},
-        ExtractionCase{"Sentence", "", "I am a widget", "I am a widget ", true, false},
+        ExtractionCase{"Empty", "", good, "", "", failedAtEnd, 0},
+        ExtractionCase{"WhitespaceOnly", "", good, " \t\n \r", "", failedAtEnd, 0},
+        ExtractionCase{"Sentence", "", good, "I am a widget", "I am a widget ", atEnd, 0},
         ExtractionCase{
-            "MixedWhitespace", "", "  I   am\ta\nwidget  ", "I am a widget ", true, true},
-        ExtractionCase{"TrailingBlank", "", "I am a widget ", "I am a widget ", true, true},
-        ExtractionCase{"AppendsToTheOldText", "x", "y z", "xy z ", true, false},
-        ExtractionCase{"SingleWord", "", "word", "word ", true, false}),
+            "MixedWhitespace", "", good, "  I   am\ta\nwidget  ", "I am a widget ", failedAtEnd, 0},
+        ExtractionCase{
+            "TrailingBlank", "", good, "I am a widget ", "I am a widget ", failedAtEnd, 0},
+        ExtractionCase{"AppendsToTheOldText", "x", good, "y z", "xy z ", atEnd, 0},
+        ExtractionCase{"SingleWord", "", good, "word", "word ", atEnd, 0},
+        ExtractionCase{"AStreamAtItsEnd", "one two ", atEnd, "", "one two ", atEnd, 0},
+        ExtractionCase{"AFailedStream", "kept", failed, "unread words", "kept", failed, 12}),
     [](const ::testing::TestParamInfo<ExtractionCase>& extraction) {
         return extraction.param.name;
     });
-
-TEST(WidgetExtraction, AStreamAtItsEndGivesNothingMore)
-{
-    Widget widget;
-    std::istringstream in("one two");
-    in >> widget;
-    ASSERT_EQ(widget.text(), "one two ");
-
-    in >> widget;
-
-    EXPECT_EQ(widget.text(), "one two ");
-    EXPECT_EQ(in.rdstate(), std::ios_base::eofbit);
-}
-
-TEST(WidgetExtraction, AFailedStreamIsLeftAsItIs)
-{
-    Widget widget("kept");
-    std::istringstream in("unread words");
-    in.setstate(std::ios_base::failbit);
-
-    in >> widget;
-
-    EXPECT_EQ(widget.text(), "kept");
-    EXPECT_EQ(in.rdstate(), std::ios_base::failbit);
-    EXPECT_EQ(in.rdbuf()->in_avail(), 12);
-}
 
 TEST(WidgetInsertion, WritesTheTextAsAnyTextIsWritten)
 {
