@@ -14,7 +14,8 @@
 namespace {
 
 // Each conversion of its one value or text, through Convert and as the same
-// stream code written by hand; each gives a figure of what it produced.
+// stream code written by hand, which reports a bad stream as Convert does;
+// each gives a figure of what it produced.
 double convertToString()
 {
     Vitrine<int> holder(42);
@@ -25,6 +26,7 @@ double handWrittenToString()
 {
     const int value = 42;
     std::ostringstream out;
+    out.exceptions(std::ios_base::badbit);
     out << value;
     return static_cast<double>(out.str().size());
 }
@@ -39,6 +41,7 @@ double handWrittenFromString()
 {
     const std::string text = "3.14159";
     std::istringstream in(text);
+    in.exceptions(std::ios_base::badbit);
     double value{};
     in >> value;
     return value;
@@ -57,6 +60,7 @@ double handWrittenTryFromString()
 {
     const std::string text = "3.14159";
     std::istringstream in(text);
+    in.exceptions(std::ios_base::badbit);
     double value{};
     in >> value;
     return in.fail() || !(in >> std::ws).eof() ? 0.0 : value;
