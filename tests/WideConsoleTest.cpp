@@ -334,14 +334,14 @@ std::vector<LongWrite> longWrites()
 {
     std::vector<LongWrite> writes{
         {"OneByteEach", nullptr, L"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz"}};
-    if (sizeof(wchar_t) >= 4) {
-        LongWrite mixed{"MixedLengthsInUtf8", "C.UTF-8", L"", ""};
-        for (const EncodedCharacter& character : encodedCharacters) {
-            mixed.piece += character.wide;
-            mixed.encodedPiece += character.utf8;
-        }
-        writes.push_back(mixed);
+#if WCHAR_MAX > 0xFFFF
+    LongWrite mixed{"MixedLengthsInUtf8", "C.UTF-8", L"", ""};
+    for (const EncodedCharacter& character : encodedCharacters) {
+        mixed.piece += character.wide;
+        mixed.encodedPiece += character.utf8;
     }
+    writes.push_back(mixed);
+#endif
     return writes;
 }
 
