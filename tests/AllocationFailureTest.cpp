@@ -18,6 +18,12 @@
 #include "FailingAllocator.h"
 #include "Widget.h"
 
+// From the failing allocator's build, 0 or 1: without it the malloc test
+// below would silently not exist.
+#ifndef VITRINE_REPLACES_C_ALLOCATION
+#error "VITRINE_REPLACES_C_ALLOCATION must come from the failing allocator's build"
+#endif
+
 namespace {
 
 // What a sweep expects to meet: a call that allocates nothing shows it, and a
@@ -141,16 +147,16 @@ TEST(FailingAllocation, TryFromStringThrowsOrGivesTheValue)
     });
 }
 
-// Apart, because one platform's library cannot give what the test asks.
+// Apart, because one platform's library cannot give what the test asks:
+// mingw-w64's libstdc++ catches an exhausted allocation inside its
+// floating-point conversion and reports it as unreadable text.
+#ifndef __MINGW32__
 TEST(FailingAllocation, DoubleFromStringThrowsOrGivesTheValue)
 {
-#ifdef __MINGW32__
-    GTEST_SKIP() << "mingw-w64's libstdc++ catches an exhausted allocation inside its "
-                    "floating-point conversion and reports it as unreadable text";
-#endif
     expectEachFailureThrowsOrChangesNothing(
         readingADouble, [] { return Convert<Vitrine<double>>::fromString("3.14159").value(); });
 }
+#endif
 
 // The names fit in a string's own storage; the demangler allocates its
 // buffer with malloc, which fails here only where it can be replaced.
@@ -166,12 +172,13 @@ TEST(FailingAllocation, TypeNameThrowsOrGivesTheName)
 }
 
 // Without this, the type-name test could pass without ever failing one of the
-// demangler's allocations, which come from malloc.
+// demangler's allocations, which come from malloc. Only where the build can
+// replace malloc (glibc, and no sanitizer with a malloc of its own); elsewhere
+// only operator new fails.
+#if VITRINE_REPLACES_C_ALLOCATION
 TEST(FailingAllocation, ReachesTheDemanglersAllocations)
 {
-    if (!failsCAllocations()) {
-        GTEST_SKIP() << "malloc cannot be replaced here; only operator new fails";
-    }
+    ASSERT_TRUE(failsCAllocations());
     armAllocationFailure(0);
     const std::string name = Convert<Vitrine<Widget>>::typeName(Vitrine<Widget>());
     disarmAllocationFailure();
@@ -179,6 +186,7 @@ TEST(FailingAllocation, ReachesTheDemanglersAllocations)
     EXPECT_EQ(name, "Vitrine<Widget>");
     EXPECT_GT(countedCAllocations(), 0);
 }
+#endif
 
 // Whether the library has C++20's view(), which came with the rvalue str()
 // that hands a string stream's text out without copying it.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <iomanip>
 #include <limits>
 #include <optional>
@@ -21,6 +23,22 @@
 #include "misuse/LackingTypes.h"
 
 namespace {
+
+// A parameterised case's name from its place in the table and its text: the
+// letters and digits kept, each run of anything else one underscore, so that
+// no name holds a blank, a line end or a quote.
+std::string caseName(std::size_t index, const std::string& text)
+{
+    std::string name = std::to_string(index) + "_";
+    for (const char character : text) {
+        if (std::isalnum(static_cast<unsigned char>(character)) != 0) {
+            name += character;
+        } else if (name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
 
 TEST(Vitrine, DefaultHoldsZero)
 {
@@ -369,7 +387,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{123456789.0, "1.23457e+08"},
                       WriteCase{-0.0, "-0"},
                       WriteCase{std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
-                      WriteCase{std::numeric_limits<double>::max(), "1.79769e+308"}));
+                      WriteCase{std::numeric_limits<double>::max(), "1.79769e+308"}),
+    [](const ::testing::TestParamInfo<WriteCase>& write) {
+        return caseName(write.index, write.param.text);
+    });
 
 struct ReadCase {
     const char* text;
@@ -398,7 +419,10 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                                            ReadCase{"", 0},
                                            ReadCase{" \t\n", 0},
                                            ReadCase{" \t\n 42", 42},
-                                           ReadCase{"-17 8", -17}));
+                                           ReadCase{"-17 8", -17}),
+                         [](const ::testing::TestParamInfo<ReadCase>& read) {
+                             return caseName(read.index, read.param.text);
+                         });
 
 // A type of a user's own, read as two numbers with a slash between them.
 struct Fraction {
@@ -527,7 +551,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TryCase{tried<Fraction>, "Fraction", "3/4", "3/4"},
                       TryCase{tried<Fraction>, "Fraction", " 3 / 4 ", "3/4"},
                       TryCase{tried<Fraction>, "Fraction", "3/4/", "nothing"},
-                      TryCase{tried<Fraction>, "Fraction", "3", "nothing"}));
+                      TryCase{tried<Fraction>, "Fraction", "3", "nothing"}),
+    [](const ::testing::TestParamInfo<TryCase>& tryCase) {
+        return caseName(tryCase.index, std::string(tryCase.param.type) + " " + tryCase.param.text);
+    });
 
 // The standard libraries differ in reading them: libstdc++'s extraction takes
 // neither and leaves 0, libc++'s reads both.

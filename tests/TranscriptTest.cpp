@@ -124,9 +124,6 @@ class RefusedOutputTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedOutputTest, ReportsTheFailureWithItsReasonAndExitsOne)
 {
-    if (!outputSetupExists(GetParam().output)) {
-        GTEST_SKIP() << "this platform has no such output";
-    }
     const ProgramOutcome outcome = runDemo({{}, InputSetup::empty, GetParam().output});
 
     EXPECT_EQ(outcome.standardError,
@@ -140,28 +137,29 @@ std::string refusalName(const ::testing::TestParamInfo<RefusalCase>& refusal)
     return refusal.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs,
-    RefusedOutputTest,
-    ::testing::Values(RefusalCase{"DeviceFull", OutputSetup::full, ENOSPC},
-                      RefusalCase{"Closed", OutputSetup::closed, EBADF},
-                      RefusalCase{"ReaderGone", OutputSetup::readerGone, pipeWithoutReader}),
-    refusalName);
+const RefusalCase refusals[] = {
+// Windows has no device that refuses every write.
+#ifndef _WIN32
+    {"DeviceFull", OutputSetup::full, ENOSPC},
+#endif
+    {"Closed", OutputSetup::closed, EBADF},
+    {"ReaderGone", OutputSetup::readerGone, pipeWithoutReader},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RefusedOutputTest, ::testing::ValuesIn(refusals), refusalName);
 
 // As in a shell, where SIGPIPE keeps its default disposition: a write into a
 // pipe whose reader has gone ends the demo by that signal, with no message.
+// Windows has no SIGPIPE.
+#ifndef _WIN32
 TEST(DefaultSigpipe, APipeWithoutReaderEndsTheDemoSilently)
 {
-    if (!outputSetupExists(OutputSetup::readerGoneSigpipe)) {
-        GTEST_SKIP() << "this platform has no SIGPIPE";
-    }
-#ifndef _WIN32
     const ProgramOutcome outcome = runDemo({{}, InputSetup::empty, OutputSetup::readerGoneSigpipe});
 
     EXPECT_EQ(outcome.standardError, "");
     EXPECT_EQ(outcome.exitStatus, -1);
     EXPECT_EQ(outcome.terminatingSignal, SIGPIPE);
-#endif
 }
+#endif
 
 }  // namespace

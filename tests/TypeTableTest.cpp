@@ -303,6 +303,9 @@ TEST(TypeTable, TheReadmesTableIsTheOneTheConversionsGive)
     EXPECT_EQ(lines(inReadme), lines(measured));
 }
 
+// mingw-w64's libstdc++ knows no locale but "C": there the test does not
+// exist. Elsewhere a machine may lack the locale, and it shows as skipped.
+#ifndef __MINGW32__
 TEST(TypeTableLocale, ConversionsFollowTheGlobalLocale)
 {
     const std::optional<std::string> row = localeRow();
@@ -313,6 +316,11 @@ TEST(TypeTableLocale, ConversionsFollowTheGlobalLocale)
         << "the README's table has no row\n"
         << *row;
 }
+#endif
+
+// Without std::ispanstream, fromString reads through a std::istringstream,
+// the very stream the test below compares with: there it does not exist.
+#if defined(__cpp_lib_spanstream)
 
 // What reading a T from a stream leaves, as fromString reads it: the value as
 // the table shows it, the stream's state and where the reading stopped.
@@ -368,17 +376,12 @@ const ReadingCase tableReadings[] = {
 // copy of it reads them, to the same value, state and place.
 TEST(TextReader, ReadsTheTableAsACopyingStringStreamDoes)
 {
-#if defined(__cpp_lib_spanstream)
     using Reader = decltype(vitrine::detail::textReader(std::string()));
     ASSERT_TRUE((std::is_same_v<Reader, std::ispanstream>))
         << "this library has std::ispanstream, and fromString does not read through it";
     const std::string longText(100, '7');
     EXPECT_EQ(vitrine::detail::textReader(longText).span().data(), longText.data())
         << "the reader holds a copy of the text instead of reading it where it lies";
-#else
-    GTEST_SKIP() << "this library has no std::ispanstream: fromString reads through a "
-                    "std::istringstream, the very stream this test compares with";
-#endif
     const auto expectTheSameReading = [](const ReadingCase& reading) {
         SCOPED_TRACE(std::string(reading.type) + " from \"" + reading.text + "\"");
         auto reader = vitrine::detail::textReader(reading.text);
@@ -399,5 +402,6 @@ TEST(TextReader, ReadsTheTableAsACopyingStringStreamDoes)
     expectTheSameReading({readFrom<double>, "double under de_DE.UTF-8", "3.25"});
     std::locale::global(previous);
 }
+#endif
 
 }  // namespace

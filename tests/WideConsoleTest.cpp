@@ -255,8 +255,11 @@ TEST(WideConsoleFlush, ReportsAFailingSync)
     EXPECT_TRUE(std::wcout.bad());
 }
 
-// std::wcout given a UTF-8 locale: every Debian machine has C.UTF-8. Where it
-// cannot be made (mingw-w64's libstdc++ knows only "C"), the case cannot exist.
+// std::wcout given a UTF-8 locale: every Debian machine has C.UTF-8, and a
+// machine without it shows these cases as skipped. A wchar_t of 16 bits
+// (Windows, whose mingw-w64 libstdc++ knows no locale but "C" either) holds no
+// character beyond U+FFFF: there the cases do not exist.
+#if WCHAR_MAX > 0xFFFF
 class WideConsoleInUtf8 : public ::testing::Test {
 protected:
     void SetUp() override
@@ -265,9 +268,6 @@ protected:
             utf8_ = std::locale("C.UTF-8");
         } catch (const std::runtime_error&) {
             GTEST_SKIP() << "no C.UTF-8 locale here";
-        }
-        if (sizeof(wchar_t) < 4) {
-            GTEST_SKIP() << "wchar_t holds no character beyond U+FFFF here";
         }
         wideConsole().imbue(utf8_);
     }
@@ -313,6 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Characters,
                          [](const ::testing::TestParamInfo<EncodedCharacter>& character) {
                              return character.param.name;
                          });
+#endif
 
 struct LongWrite {
     const char* name;
@@ -333,14 +334,14 @@ std::vector<LongWrite> longWrites()
 {
     std::vector<LongWrite> writes{
         {"OneByteEach", nullptr, L"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz"}};
-    if (sizeof(wchar_t) >= 4) {
-        LongWrite mixed{"MixedLengthsInUtf8", "C.UTF-8", L"", ""};
-        for (const EncodedCharacter& character : encodedCharacters) {
-            mixed.piece += character.wide;
-            mixed.encodedPiece += character.utf8;
-        }
-        writes.push_back(mixed);
+#if WCHAR_MAX > 0xFFFF
+    LongWrite mixed{"MixedLengthsInUtf8", "C.UTF-8", L"", ""};
+    for (const EncodedCharacter& character : encodedCharacters) {
+        mixed.piece += character.wide;
+        mixed.encodedPiece += character.utf8;
     }
+    writes.push_back(mixed);
+#endif
     return writes;
 }
 

@@ -9,7 +9,9 @@
 enum class InputSetup { empty, closed };
 // full: a device that takes no byte (/dev/full). readerGone: a pipe whose
 // reading end is closed before the program starts, with SIGPIPE ignored;
-// readerGoneSigpipe: the same with SIGPIPE's default disposition (POSIX only).
+// readerGoneSigpipe: the same with SIGPIPE's default disposition. full and
+// readerGoneSigpipe exist on POSIX alone: on Windows runProgram throws
+// std::system_error for them.
 enum class OutputSetup { captured, full, closed, readerGone, readerGoneSigpipe };
 enum class EnvironmentSetup { inherited, empty };
 
@@ -26,9 +28,6 @@ struct ProgramOutcome {
     std::string standardOutput;
     std::string standardError;
 };
-
-// Whether this platform has such an output at all.
-bool outputSetupExists(OutputSetup output);
 
 // Throws std::system_error if the program cannot be started or waited for.
 ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup);

@@ -110,11 +110,6 @@ void collect(int outputPipe, int errorPipe, ProgramOutcome& outcome)
 
 }  // namespace
 
-bool outputSetupExists(OutputSetup /*output*/)
-{
-    return true;
-}
-
 ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup)
 {
     int outputPipe[2];

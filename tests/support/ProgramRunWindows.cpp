@@ -107,11 +107,6 @@ DWORD WINAPI drainPipe(void* context)
 
 }  // namespace
 
-bool outputSetupExists(OutputSetup output)
-{
-    return output != OutputSetup::full && output != OutputSetup::readerGoneSigpipe;
-}
-
 ProgramOutcome runProgram(const std::string& path, const ProgramSetup& setup)
 {
     Handle input;
