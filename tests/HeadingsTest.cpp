@@ -174,6 +174,22 @@ TEST(HeadingDependents, CallTheCurrentRuledHeadingWithTheTextItself)
     EXPECT_EQ(calls, expected);
 }
 
+// Each heading is a modifiable global: a stand-in can take its place.
+TEST(HeadingDependents, EachHeadingTakesAStandIn)
+{
+    std::string calls;
+    const Replacement<void(const std::string&)> major(
+        majorHeading, [&calls](const std::string& text) { calls += "major " + text + ";"; });
+    const Replacement<void(const std::string&)> minor(
+        minorHeading, [&calls](const std::string& text) { calls += "minor " + text + ";"; });
+    const Replacement<void(unsigned int)> breaks(
+        lineBreaks, [&calls](unsigned int count) { calls += std::to_string(count) + ";"; });
+    majorHeading("a");
+    minorHeading("b");
+    lineBreaks(2);
+    EXPECT_EQ(calls, "major a;minor b;2;");
+}
+
 TEST(HeadingDependents, LineBreaksCallsTheCurrentLineBreakOncePerCount)
 {
     int calls = 0;
