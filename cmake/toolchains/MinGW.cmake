@@ -17,9 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static, so the programs need no mingw-w64 DLLs (libstdc++, winpthread) beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Programs run under Wine through wine-run, which keeps Wine's own diagnostics
-# out of what they write and retries a start that Wine itself fails.
+# Programs run under Wine, with Wine's own diagnostics kept out of what they write.
 find_program(VITRINE_WINE wine)
 if(VITRINE_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${VITRINE_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${VITRINE_WINE})
 endif()

@@ -10,9 +10,10 @@
 # its program run through ctest --build-and-test.
 #
 # find_package: the build's component "library" is installed into a fresh
-# prefix first, which must then hold exactly its files, the license among them;
-# a project that requires a component the package lacks must be stopped with
-# the package's reason.
+# prefix first, which must then hold exactly its files, the license among them
+# (and the whole install, elsewhere, exactly the files of the library and,
+# where DEMO_INSTALLED is true, of the demo); a project that requires a
+# component the package lacks must be stopped with the package's reason.
 # pkg-config: the whole build is, and the prefix must hold exactly the files
 # of the library and, where DEMO_INSTALLED is true, of the demo; the program
 # is then built with the compiler and the flags pkg-config gives, against the
@@ -168,25 +169,26 @@ endif()
 
 # find_package takes the component "library" alone; pkg-config the whole
 # install. A LAYOUT's install is made below, from a build of its own.
-if(WAY STREQUAL "find_package" AND NOT INSTALLED_PREFIX)
-    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
-        --component library COMMAND_ERROR_IS_FATAL ANY)
-    expect_files(${prefix} ${library_component_files})
-elseif(WAY STREQUAL "pkg-config" AND NOT INSTALLED_PREFIX AND NOT LAYOUT)
-    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
+# find_package also checks the whole install, which pkg-config, where there
+# is one, then uses.
+if(NOT INSTALLED_PREFIX AND (WAY STREQUAL "find_package" OR (WAY STREQUAL "pkg-config" AND NOT LAYOUT)))
+    set(whole_install ${prefix})
+    if(WAY STREQUAL "find_package")
+        set(whole_install ${WORK_DIR}/whole-install)
+        execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
+            --component library COMMAND_ERROR_IS_FATAL ANY)
+        expect_files(${prefix} ${library_component_files})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${whole_install} ${config_option}
         COMMAND_ERROR_IS_FATAL ANY)
     if(DEMO_INSTALLED)
-        expect_files(${prefix} ${library_files} ${demo_files})
+        expect_files(${whole_install} ${library_files} ${demo_files})
     else()
-        expect_files(${prefix} ${library_files})
+        expect_files(${whole_install} ${library_files})
     endif()
 endif()
 
 if(WAY STREQUAL "pkg-config")
-    if(system STREQUAL "windows")
-        message("consumer test skipped: a Windows install has no pkg-config file")
-        return()
-    endif()
     if(NOT PKG_CONFIG)
         message("consumer test skipped: no pkg-config program was found")
         return()
