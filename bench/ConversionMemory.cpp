@@ -13,8 +13,8 @@
 #include <version>
 #endif
 
-// Prints the standard and the reader that fromString uses; exits 1 if the
-// word was not read whole, 2 on a wrong argument.
+// Prints the reader that fromString uses; exits 1 if the word was not read
+// whole, 2 on a wrong argument.
 int main(int argc, char** argv)
 {
     const bool throughConvert = argc == 2 && std::strcmp(argv[1], "convert") == 0;
@@ -35,9 +35,6 @@ int main(int argc, char** argv)
 #else
     const char* const reader = "std::istringstream";
 #endif
-    std::cout << (__cplusplus > 202002L   ? "C++23"
-                  : __cplusplus > 201703L ? "C++20"
-                                          : "C++17")
-              << ", through " << reader << '\n';
+    std::cout << "through " << reader << '\n';
     return value.size() == text.size() ? 0 : 1;
 }

@@ -11,7 +11,6 @@ if(EXISTS ${VITRINE_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
     message(STATUS "GoogleTest: built from ${VITRINE_GOOGLETEST_SOURCE_DIR}")
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
-    set(gtest_force_shared_crt ON)
     add_subdirectory(${VITRINE_GOOGLETEST_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/googletest
         EXCLUDE_FROM_ALL)
     # GoogleTest's own warnings and clang-tidy's findings in it are not this

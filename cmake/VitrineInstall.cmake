@@ -88,9 +88,7 @@ if(NOT WIN32)
     set(VITRINE_MANUAL_README "\\%README.md at the top of the source tree, and of the source archive
 \\%vitrine\\-${PROJECT_VERSION}.tar.gz,")
     configure_file(driver/vitrine-demo.1.in ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1 @ONLY)
-endif()
-
-if(WIN32)
+else()
     # A Windows zip's readme, with Windows line ends.
     configure_file(cmake/windows-readme.txt ${PROJECT_BINARY_DIR}/docs/README.txt @ONLY
         NEWLINE_STYLE CRLF)

@@ -7,6 +7,8 @@ set(VITRINE_DEBIAN_CHANGELOG "" CACHE FILEPATH
     "The Debian changelog that tools/release makes from CHANGELOG.md; with it, cpack makes the Debian packages")
 if(WIN32 OR NOT VITRINE_DEBIAN_CHANGELOG)
     return()
+elseif(NOT VITRINE_BUILD_DEMO)
+    message(FATAL_ERROR "VITRINE_DEBIAN_CHANGELOG makes both Debian packages, the demo's too: it needs VITRINE_BUILD_DEMO")
 endif()
 
 # What only the Debian packages hold, in components that a plain install
@@ -26,11 +28,7 @@ function(vitrine_install_compressed plain destination component)
 endfunction()
 configure_file(${VITRINE_DEBIAN_CHANGELOG} ${debian}/changelog @ONLY)
 set(VITRINE_DEBIAN_PREFIX /usr)
-set(packages libvitrine-dev:library)
-if(VITRINE_BUILD_DEMO)
-    list(APPEND packages vitrine-demo:demo)
-endif()
-foreach(package IN LISTS packages)
+foreach(package IN ITEMS libvitrine-dev:library vitrine-demo:demo)
     string(REGEX MATCH "^(.*):(.*)$" package ${package})
     set(documents ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CMAKE_MATCH_1})
     install(FILES LICENSE DESTINATION ${documents} RENAME copyright
@@ -47,13 +45,11 @@ vitrine_install_compressed(${PROJECT_SOURCE_DIR}/README.md
 vitrine_write_pkgconfig_file(${debian}/vitrine.pc ${VITRINE_DEBIAN_PREFIX})
 install(FILES ${debian}/vitrine.pc DESTINATION ${VITRINE_PKGCONFIG_DIR}
     COMPONENT debian_library EXCLUDE_FROM_ALL)
-if(VITRINE_BUILD_DEMO)
-    set(VITRINE_MANUAL_README "the README,
+set(VITRINE_MANUAL_README "the README,
 \\%${VITRINE_DEBIAN_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/libvitrine\\-dev/README.md.gz of the
 package \\%libvitrine\\-dev,")
-    configure_file(driver/vitrine-demo.1.in ${debian}/vitrine-demo.1 @ONLY)
-    vitrine_install_compressed(${debian}/vitrine-demo.1 ${CMAKE_INSTALL_MANDIR}/man1 demo)
-endif()
+configure_file(driver/vitrine-demo.1.in ${debian}/vitrine-demo.1 @ONLY)
+vitrine_install_compressed(${debian}/vitrine-demo.1 ${CMAKE_INSTALL_MANDIR}/man1 demo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vitrine-demo)
@@ -64,13 +60,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # One package for each group of components: its plain files and its Debian ones.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL debian_library)
+set(CPACK_COMPONENTS_ALL debian_library demo debian_demo)
 set(CPACK_COMPONENT_DEBIAN_LIBRARY_GROUP library)
-if(VITRINE_BUILD_DEMO)
-    list(APPEND CPACK_COMPONENTS_ALL demo debian_demo)
-    set(CPACK_COMPONENT_DEMO_GROUP demo)
-    set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
-endif()
+set(CPACK_COMPONENT_DEMO_GROUP demo)
+set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Each package's description begins with its own synopsis; cpack would put the
 # project's summary in front of both.
