@@ -14,10 +14,8 @@
 # (and the whole install, elsewhere, exactly the files of the library and,
 # where DEMO_INSTALLED is true, of the demo); a project that requires a
 # component the package lacks must be stopped with the package's reason.
-# pkg-config: the whole build is, and the prefix must hold exactly the files
-# of the library and, where DEMO_INSTALLED is true, of the demo; the program
-# is then built with the compiler and the flags pkg-config gives, against the
-# prefix moved elsewhere.
+# pkg-config: the whole build is installed, and the program is built with the
+# compiler and the flags pkg-config gives, against the prefix moved elsewhere.
 # add_subdirectory and FetchContent: the consumer must get only Vitrine::holders,
 # none of the project's tests and nothing to install of it.
 # export: as add_subdirectory, with VITRINE_INSTALL on, and a library of the
@@ -167,25 +165,23 @@ elseif(MODE)
     message(FATAL_ERROR "MODE is '${MODE}', not no-exceptions or no-rtti")
 endif()
 
-# find_package takes the component "library" alone; pkg-config the whole
-# install. A LAYOUT's install is made below, from a build of its own.
-# find_package also checks the whole install, which pkg-config, where there
-# is one, then uses.
-if(NOT INSTALLED_PREFIX AND (WAY STREQUAL "find_package" OR (WAY STREQUAL "pkg-config" AND NOT LAYOUT)))
-    set(whole_install ${prefix})
-    if(WAY STREQUAL "find_package")
-        set(whole_install ${WORK_DIR}/whole-install)
-        execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
-            --component library COMMAND_ERROR_IS_FATAL ANY)
-        expect_files(${prefix} ${library_component_files})
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${whole_install} ${config_option}
-        COMMAND_ERROR_IS_FATAL ANY)
+# find_package takes the component "library" alone, and checks the whole
+# install apart; pkg-config uses the whole install. A LAYOUT's install is made
+# below, from a build of its own.
+if(NOT INSTALLED_PREFIX AND WAY STREQUAL "find_package")
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
+        --component library COMMAND_ERROR_IS_FATAL ANY)
+    expect_files(${prefix} ${library_component_files})
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/whole-install
+        ${config_option} COMMAND_ERROR_IS_FATAL ANY)
+    set(whole_install_files ${library_files})
     if(DEMO_INSTALLED)
-        expect_files(${whole_install} ${library_files} ${demo_files})
-    else()
-        expect_files(${whole_install} ${library_files})
+        list(APPEND whole_install_files ${demo_files})
     endif()
+    expect_files(${WORK_DIR}/whole-install ${whole_install_files})
+elseif(NOT INSTALLED_PREFIX AND WAY STREQUAL "pkg-config" AND NOT LAYOUT)
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
+        COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
 if(WAY STREQUAL "pkg-config")
