@@ -85,6 +85,8 @@ pkg-config file (vitrine).")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME vitrine-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
+# Its manual page sends readers to the library's README.
+set(CPACK_DEBIAN_DEMO_PACKAGE_SUGGESTS libvitrine-dev)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION
     "console demonstration of the Vitrine and Convert C++ templates
 vitrine-demo puts an int, a double and a sample class into Vitrine holders,
