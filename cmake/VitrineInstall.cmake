@@ -26,6 +26,7 @@ configure_package_config_file(cmake/VitrineConfig.cmake.in
     ${PROJECT_BINARY_DIR}/VitrineConfig.cmake
     INSTALL_DESTINATION ${VITRINE_PACKAGE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmake
+    VERSION ${VITRINE_PACKAGE_VERSION}
     COMPATIBILITY SameMajorVersion
     ARCH_INDEPENDENT)
 
@@ -86,10 +87,13 @@ endif()
 string(TIMESTAMP VITRINE_RELEASE_DATE "%Y-%m-%d" UTC)
 if(NOT WIN32)
     set(VITRINE_MANUAL_README "\\%README.md at the top of the source tree, and of the source archive
-\\%vitrine\\-${PROJECT_VERSION}.tar.gz,")
+\\%vitrine\\-${VITRINE_VERSION}.tar.gz,")
     configure_file(driver/vitrine-demo.1.in ${PROJECT_BINARY_DIR}/docs/vitrine-demo.1 @ONLY)
 else()
-    # A Windows zip's readme, with Windows line ends.
+    # A Windows zip's readme, with Windows line ends, its title underlined.
+    set(VITRINE_WINDOWS_TITLE "vitrine-demo ${VITRINE_VERSION} for Windows")
+    string(LENGTH "${VITRINE_WINDOWS_TITLE}" length)
+    string(REPEAT "=" ${length} VITRINE_WINDOWS_TITLE_RULE)
     configure_file(cmake/windows-readme.txt ${PROJECT_BINARY_DIR}/docs/README.txt @ONLY
         NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/docs/README.txt DESTINATION . COMPONENT windows-documents)

@@ -53,6 +53,7 @@ vitrine_install_compressed(${debian}/vitrine-demo.1 ${CMAKE_INSTALL_MANDIR}/man1
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vitrine-demo)
+set(CPACK_PACKAGE_VERSION ${VITRINE_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${VITRINE_DEBIAN_PREFIX})
@@ -84,6 +85,8 @@ pkg-config file (vitrine).")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME vitrine-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
+# Its manual page sends readers to the library's README.
+set(CPACK_DEBIAN_DEMO_PACKAGE_SUGGESTS libvitrine-dev)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION
     "console demonstration of the Vitrine and Convert C++ templates
 vitrine-demo puts an int, a double and a sample class into Vitrine holders,

@@ -130,11 +130,11 @@ if(PRELOAD)
 endif()
 
 # The page's title line: its footer shows a date (the release's in a release,
-# which tools/check-release checks) and the version.
+# which tools/check-release checks) and the version, or a snapshot's after it.
 file(STRINGS "${CHANGELOG}" newest REGEX "^## [^ ]+ - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
 string(REGEX REPLACE "^## ([^ ]+) - .*$" "\\1" version "${newest}")
 string(REPLACE "." "\\." escaped "${version}")
-set(title "^\\.TH VITRINE-DEMO 1 [0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] \"vitrine-demo ${escaped}\" \"User Commands\"$")
+set(title "^\\.TH VITRINE-DEMO 1 [0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] \"vitrine-demo ${escaped}(\\+git[0-9]+\\.[0-9a-f]+)?\" \"User Commands\"$")
 foreach(page IN LISTS BUILT_MANUALS)
     file(STRINGS "${page}" page_title LIMIT_COUNT 1)
     if(NOT page_title MATCHES "${title}")

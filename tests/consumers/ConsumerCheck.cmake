@@ -23,8 +23,8 @@
 # beside its own, and the README's second project, consumer/, built against
 # that install, has the holders through it.
 #
-# Expects: WAY, SOURCE_DIR, WORK_DIR, GENERATOR, VERSION (the project's, which
-# the package and pkg-config must give), and where the build has them:
+# Expects: WAY, SOURCE_DIR, WORK_DIR, GENERATOR, VERSION (the build's, which
+# pkg-config must give, and the CMake package in its own form), and where the build has them:
 # MAKE_PROGRAM, CONFIG, DEMO_INSTALLED, BARE_INCLUDES, TOOLCHAIN_FILE,
 # CXX_COMPILER, CXX_COMPILER_TARGET, CXX_FLAGS, EXE_LINKER_FLAGS, EMULATOR,
 # EXECUTABLE_SUFFIX, PKG_CONFIG; and BUILD_DIR, the build to install, unless
@@ -41,13 +41,21 @@
 # INSTALLED_PREFIX, if given, is a prefix that already holds the package (an
 # unpacked .deb, say); find_package and pkg-config then use it as it is, and
 # what else it holds is the packages' business.
+# SNAPSHOT, if true (find_package), has the package built as VERSION names it,
+# a snapshot, from a build of the library alone, instead of BUILD_DIR.
 # VITRINE_DIR, if given, is where find_package is told the package is, as
 # -DVitrine_DIR, instead of a prefix to search.
 cmake_minimum_required(VERSION 3.21)
 
 set(project_dir ${CMAKE_CURRENT_LIST_DIR}/project)
-if(NOT VERSION MATCHES "^[0-9]+\\.")
-    message(FATAL_ERROR "VERSION is '${VERSION}', not the project's version")
+# The CMake package's version: a release's as it is, a snapshot's
+# (<release>+git<YYYYMMDD>.<commit>) the release's with the day as a fourth number.
+if(NOT VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)(\\+git([0-9]+)\\.[0-9a-f]+)?$")
+    message(FATAL_ERROR "VERSION is '${VERSION}', not a release's version or a snapshot's")
+endif()
+set(package_version ${CMAKE_MATCH_1})
+if(CMAKE_MATCH_3)
+    string(APPEND package_version .${CMAKE_MATCH_3})
 endif()
 
 function(expect_files directory)
@@ -167,8 +175,17 @@ endif()
 
 # find_package takes the component "library" alone, and checks the whole
 # install apart; pkg-config uses the whole install. A LAYOUT's install is made
-# below, from a build of its own.
-if(NOT INSTALLED_PREFIX AND WAY STREQUAL "find_package")
+# below, from a build of its own. A SNAPSHOT's library is configured alone as
+# that snapshot, and its component "library" installed.
+if(SNAPSHOT AND WAY STREQUAL "find_package")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/library -G ${GENERATOR}
+        ${options} -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF
+        -DVITRINE_VERSION=${VERSION}
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix}
+        --component library COMMAND_ERROR_IS_FATAL ANY)
+    expect_files(${prefix} ${library_component_files})
+elseif(NOT INSTALLED_PREFIX AND WAY STREQUAL "find_package")
     execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${config_option}
         --component library COMMAND_ERROR_IS_FATAL ANY)
     expect_files(${prefix} ${library_component_files})
@@ -282,7 +299,7 @@ function(build_and_test folder)
             --build-options --no-warn-unused-cli ${options} -DCMAKE_BUILD_TYPE=${CONFIG}
                 -DCMAKE_PROJECT_INCLUDE=${project_dir}/Checks.cmake
                 -DCONSUMER_WAY=${WAY} -DCONSUMER_OWN=${project_dir}/own
-                "-DCONSUMER_EXPECTS=${expected_output}" -DVITRINE_EXPECTED_VERSION=${VERSION}
+                "-DCONSUMER_EXPECTS=${expected_output}" -DVITRINE_EXPECTED_VERSION=${package_version}
                 -DPARENT_STANDARD=${PARENT_STANDARD}
                 -DBARE_INCLUDES=${BARE_INCLUDES} -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES}
                 ${project_UNPARSED_ARGUMENTS}

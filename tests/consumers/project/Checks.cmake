@@ -103,6 +103,17 @@ function(consumer_checks)
         # newer one, find_package turns it down.
         expect_vitrine(refused ${older}.9)
         expect_vitrine(refused ${newer})
+        # Asked for the minor version, the release it is or the snapshot is
+        # after finds it; the next release turns it down; a snapshot is after
+        # its release but not exactly it.
+        string(REGEX MATCH "^([0-9]+\\.[0-9]+)\\.([0-9]+)" consumer_release "${VITRINE_EXPECTED_VERSION}")
+        math(EXPR next_patch "${CMAKE_MATCH_2} + 1")
+        expect_vitrine(found ${CMAKE_MATCH_1})
+        expect_vitrine(refused ${CMAKE_MATCH_1}.${next_patch})
+        if(VITRINE_EXPECTED_VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)\\.[0-9]+$")
+            expect_vitrine(found ${CMAKE_MATCH_1})
+            expect_vitrine(refused ${CMAKE_MATCH_1} EXACT)
+        endif()
         # The one part has two names, its target's and its install
         # component's; a component of another name, asked for as required, is
         # turned down with a message that names them, and an optional one
