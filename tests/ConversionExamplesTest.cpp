@@ -228,6 +228,24 @@ bool saysAt(const std::string& prose, std::size_t at, const std::string& object)
     return fullStop || next == ' ' || next == ',' || next == ';' || next == ':' || next == ')';
 }
 
+// Marks in said each case that gives what the prose says at place; whether any does.
+bool casesGive(const std::string& prose, const Place& place, std::vector<bool>& said)
+{
+    bool covered = false;
+    for (std::size_t index = 0; index < examples().size(); ++index) {
+        const Example& example = examples()[index];
+        if (example.subject != place.subject) {
+            continue;
+        }
+        const std::optional<std::string> object = example.gives();
+        if (!object || saysAt(prose, place.object, *object)) {
+            covered = true;
+            said[index] = true;
+        }
+    }
+    return covered;
+}
+
 TEST(ConversionExamples, EachIsACaseAndWhatTheCodeGives)
 {
     const std::string prose = conversionProse();
@@ -235,29 +253,14 @@ TEST(ConversionExamples, EachIsACaseAndWhatTheCodeGives)
     ASSERT_FALSE(places.empty()) << "README.md's conversion sections give no example";
     std::vector<bool> said(examples().size(), false);
     for (const Place& place : places) {
-        bool covered = false;
-        for (std::size_t index = 0; index < examples().size(); ++index) {
-            const Example& example = examples()[index];
-            if (example.subject != place.subject) {
-                continue;
-            }
-            const std::optional<std::string> object = example.gives();
-            if (!object || saysAt(prose, place.object, *object)) {
-                covered = true;
-                said[index] = true;
-            }
-        }
-        EXPECT_TRUE(covered) << "README.md says \"" << prose.substr(place.start, 100)
-                             << "...\", and no case of " << __FILE__ << " gives that";
+        EXPECT_TRUE(casesGive(prose, place, said))
+            << "README.md says \"" << prose.substr(place.start, 100) << "...\", and no case of "
+            << __FILE__ << " gives that";
     }
     for (std::size_t index = 0; index < examples().size(); ++index) {
-        if (!said[index]) {
-            const Example& example = examples()[index];
-            const std::optional<std::string> object = example.gives();
-            EXPECT_TRUE(said[index]) << "the code gives \"" << example.subject << " ... "
-                                     << object.value_or("(not measured here)")
-                                     << "\", which README.md's conversion sections do not say";
-        }
+        EXPECT_TRUE(said[index]) << "the code gives \"" << examples()[index].subject << " ... "
+                                 << examples()[index].gives().value_or("(not measured here)")
+                                 << "\", which README.md's conversion sections do not say";
     }
 }
 
