@@ -5,15 +5,15 @@
 # from the environment would open that locale's files.
 #
 # What the machinery around the demo opens is told apart by a baseline: a
-# program that does nothing, built as the demo is and run the same way, under
-# the same emulator and sanitizers. What it opens, the demo may open too: the
-# loader's cache, an emulator's own files (qemu-user links GnuTLS, which reads
-# the machine's GnuTLS policy), a sanitizer's reads of /proc. Beyond that the
-# demo may open shared libraries, which it links more of, ThreadSanitizer's
-# scratch file and the coverage runtime's .gcda counts, which are named for
-# each program.
+# program that does all but nothing, built as the demo is and run the same
+# way, under the same emulator and sanitizers. What it opens, the demo may
+# open too: the loader's cache, an emulator's own files (qemu-user links
+# GnuTLS, which reads the machine's GnuTLS policy), a sanitizer's reads of
+# /proc. Beyond that the demo may open shared libraries, which it links more
+# of, ThreadSanitizer's scratch file and the coverage runtime's .gcda counts,
+# which are named for each program.
 #
-# Expects: STRACE, DEMO, BASELINE (the program that does nothing), LOG
+# Expects: STRACE, DEMO, BASELINE (a program that does all but nothing), LOG
 # (strace's output for the demo, made here, the baseline's and the input
 # beside it), and EMULATOR (qemu-user) where the demo is built for another
 # machine: qemu-user opens and reads for the demo what the demo opens and reads.
@@ -86,7 +86,7 @@ endforeach()
 if(unexpected)
     string(REPLACE ";" "\n" listed "${unexpected}")
     message(FATAL_ERROR "the demo opened other files than its libraries and what a program that "
-        "does nothing opens, or read its input:\n${listed}")
+        "does all but nothing opens, or read its input:\n${listed}")
 endif()
 if(opens EQUAL 0)
     message(FATAL_ERROR "strace saw the demo open nothing, not even its libraries: ${LOG}")
@@ -94,4 +94,4 @@ endif()
 list(REMOVE_DUPLICATES machinery)
 list(LENGTH machinery machinery_count)
 message("the demo's ${opens} opens were all of its program, its libraries and the ${machinery_count} "
-    "files a program that does nothing opens, and it read no input")
+    "files a program that does all but nothing opens, and it read no input")

@@ -8,14 +8,14 @@
 # another message, another status, other output, a death by a signal.
 #
 # Expects: DEMO, PRELOAD (in a folder whose path the loader can be given: see
-# PreloadFailingAllocator.cmake), TRANSCRIPT, EMULATOR (qemu-user) where the
+# PreloadLibrary.cmake), TRANSCRIPT, EMULATOR (qemu-user) where the
 # demo is built for another machine, and INSTRUMENTED where the build counts coverage: the coverage
 # runtime writes its counts after the demo has ended, with allocations of its
 # own, and dies by SIGSEGV where one of them fails. There alone, a run that
 # wrote the whole transcript and said nothing may end by that signal.
 
-include(${CMAKE_CURRENT_LIST_DIR}/PreloadFailingAllocator.cmake)
-preload_failing_allocator("${PRELOAD}" "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/PreloadLibrary.cmake)
+preload_library("${PRELOAD}" "${EMULATOR}")
 
 file(READ "${TRANSCRIPT}" transcript)
 set(out_of_memory "vitrine-demo: out of memory\n")

@@ -1,14 +1,15 @@
-# Holds the manual page to the demo it describes: the values the demo holds,
-# as its source gives them, which README.md states too, the transcript's
-# length and its empty first and last lines, the example's lines, and the messages and
-# status the demo ends with when standard output refuses its writes, where
-# FULL_DEVICE is given (and, where STDBUF is, refuses them while the demo runs,
-# unbuffered), and when an allocation fails, where PRELOAD is. Each
-# page that configuring made from the template is headed with the newest
+# Holds the manual page and README.md to the demo they describe: README.md's
+# transcript is the demo's; the values the demo holds, as its transcript
+# shows them, are those both texts state; the page gives the transcript's
+# length and its empty first and last lines, the example's lines, and the
+# messages and status the demo ends with when standard output refuses its
+# writes, where FULL_DEVICE is given (and, where STDBUF is, refuses them while
+# the demo runs, unbuffered), and when an allocation fails, where PRELOAD is.
+# Each page that configuring made from the template is headed with the newest
 # changelog entry's version and a date.
 #
-# Expects: MANUAL (the page's template), DRIVER (the demo's source that makes
-# the holders), README (README.md), TRANSCRIPT (the expected transcript),
+# Expects: MANUAL (the page's template), README (README.md), TRANSCRIPT (the
+# expected transcript, which the transcript test holds the demo to),
 # CHANGELOG (CHANGELOG.md), DEMO, EMULATOR (qemu-user, where the demo is built
 # for another machine), BUILT_MANUALS (the pages made from the template; none
 # where the build makes none) and, where this platform has them, FULL_DEVICE: a
@@ -27,34 +28,96 @@ endif()
 string(REPLACE "\\-" "-" manual "${manual}")
 string(REPLACE "\\%" "" manual "${manual}")
 
-# The values the demo puts into its holders, in the sentence that states them
-# in each text, read with every run of blanks and line ends as one blank, and
-# the page's font requests as blanks.
-file(READ "${DRIVER}" driver)
-# driver_value(VARIABLE PATTERN WHAT): the first group of PATTERN in the source.
-function(driver_value variable pattern what)
-    if(NOT driver MATCHES "${pattern}")
-        message(FATAL_ERROR "${DRIVER}: no ${what}")
+# README.md's transcript is the demo's.
+file(READ "${README}" readme)
+set(fence "\n```text transcript\n")
+string(FIND "${readme}" "${fence}" transcript_at)
+if(transcript_at EQUAL -1)
+    message(FATAL_ERROR "${README}: no ```text transcript block")
+endif()
+string(LENGTH "${fence}" fence_length)
+math(EXPR transcript_at "${transcript_at} + ${fence_length}")
+string(SUBSTRING "${readme}" ${transcript_at} -1 readme_transcript)
+string(FIND "${readme_transcript}" "\n```" transcript_end)
+math(EXPR transcript_end "${transcript_end} + 1")
+string(SUBSTRING "${readme_transcript}" 0 ${transcript_end} readme_transcript)
+if(NOT readme_transcript STREQUAL transcript)
+    message(FATAL_ERROR "the transcript in ${README} is not the demo's, ${TRANSCRIPT}:\n"
+        "[${readme_transcript}]")
+endif()
+
+# The values the demo puts into its holders, as its transcript shows them, in
+# the sentence that states them in each text, read with every run of blanks
+# and line ends as one blank, and the page's font requests as blanks. The
+# double is stated with more digits than the six significant ones the
+# transcript shows: it must be one that shows as the transcript's.
+# shown_value(VARIABLE TYPE): the value the transcript shows first for the holder of TYPE.
+function(shown_value variable type)
+    set(section "\n  Vitrine<${type}> and [^\n]*\n[^\n]*\n  type is: [^\n]*\n  value is: ([^\n]*)\n")
+    if(NOT transcript MATCHES "${section}")
+        message(FATAL_ERROR "${TRANSCRIPT}: no value shown for a Vitrine<${type}>")
     endif()
     set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
-driver_value(int_value "Vitrine<int> [A-Za-z]+\\(([^)]+)\\);" "Vitrine<int> made from a value")
-driver_value(double_value "Vitrine<double> [A-Za-z]+\\(([^)]+)\\);" "Vitrine<double> made from a value")
-driver_value(widget_text "Widget [A-Za-z]+\\(\"([^\"]+)\"\\);" "Widget made from a text")
-# expect_sentence(FILE TEXT SENTENCE): TEXT, FILE's, holds SENTENCE.
-function(expect_sentence file text sentence)
-    string(REGEX REPLACE "[ \n]+" " " text "${text}")
-    string(FIND "${text}" "${sentence}" found)
-    if(found EQUAL -1)
-        message(FATAL_ERROR "${file}: no sentence [${sentence}], the values of ${DRIVER}")
+shown_value(int_value int)
+shown_value(double_shown double)
+shown_value(widget_text Widget)
+# significant_digits(VARIABLE NUMBER COUNT): the count of NUMBER's whole
+# digits, then its first COUNT significant digits as one whole number, for a
+# number of 1 or more written as digits and a decimal point.
+function(significant_digits variable number count)
+    if(NOT number MATCHES "^([1-9][0-9]*)(\\.([0-9]+))?$")
+        message(FATAL_ERROR "${number}: this check reads a number of 1 or more, without an exponent")
     endif()
+    string(LENGTH "${CMAKE_MATCH_1}" whole)
+    string(SUBSTRING "${CMAKE_MATCH_1}${CMAKE_MATCH_3}0000000" 0 ${count} digits)
+    set(${variable} ${whole} ${digits} PARENT_SCOPE)
 endfunction()
-file(READ "${README}" readme)
-expect_sentence(${README} "${readme}" "The program puts an `int` (${int_value}), a `double` \
-(${double_value}) and a `Widget` (a sample class holding the text \"${widget_text}\")")
+# expect_sentence(FILE TEXT BEFORE AFTER): TEXT, FILE's, holds BEFORE, a
+# double that the demo's six significant digits show as the transcript does,
+# and AFTER; the double is stated_double.
+function(expect_sentence file text before after)
+    string(REGEX REPLACE "[ \n]+" " " text "${text}")
+    string(FIND "${text}" "${before}" found)
+    set(rest "")
+    if(found GREATER -1)
+        string(LENGTH "${before}" length)
+        math(EXPR found "${found} + ${length}")
+        string(SUBSTRING "${text}" ${found} -1 rest)
+    endif()
+    string(LENGTH "${after}" length)
+    if(NOT rest MATCHES "^([0-9.]+)(.*)$")
+        message(FATAL_ERROR "${file}: no sentence [${before}<a double>${after}], "
+            "the values the transcript shows")
+    endif()
+    set(stated "${CMAKE_MATCH_1}")
+    string(SUBSTRING "${CMAKE_MATCH_2}" 0 ${length} stated_after)
+    if(NOT stated_after STREQUAL after)
+        message(FATAL_ERROR "${file}: no sentence [${before}${stated}${after}], "
+            "the values the transcript shows")
+    endif()
+    significant_digits(shown "${double_shown}" 6)
+    significant_digits(given "${stated}" 7)
+    list(GET shown 1 shown_digits)
+    list(GET given 1 given_digits)
+    math(EXPR off "${given_digits} - 10 * ${shown_digits}")
+    list(GET shown 0 shown_whole)
+    list(GET given 0 given_whole)
+    if(NOT shown_whole EQUAL given_whole OR off LESS -5 OR off GREATER 4)
+        message(FATAL_ERROR "${file} states the double ${stated}, which six significant digits show "
+            "as other than the transcript's ${double_shown}")
+    endif()
+    set(stated_double "${stated}" PARENT_SCOPE)
+endfunction()
+expect_sentence(${README} "${readme}" "The program puts an `int` (${int_value}), a `double` ("
+    ") and a `Widget` (a sample class holding the text \"${widget_text}\")")
+set(readme_double "${stated_double}")
 string(REGEX REPLACE "\n\\.IR? " " " page_text "${manual}")
-expect_sentence(${MANUAL} "${page_text}" "puts an int (${int_value}), a double (${double_value}) \
-and a sample Widget holding the text \"${widget_text}\"")
+expect_sentence(${MANUAL} "${page_text}" "puts an int (${int_value}), a double ("
+    ") and a sample Widget holding the text \"${widget_text}\"")
+if(NOT stated_double STREQUAL readme_double)
+    message(FATAL_ERROR "${MANUAL} states the double ${stated_double}, ${README} ${readme_double}")
+endif()
 
 string(REGEX MATCHALL "\n" line_ends "${transcript}")
 list(LENGTH line_ends line_count)
@@ -119,8 +182,8 @@ if(PRELOAD)
         message(FATAL_ERROR "${MANUAL}: no message for a failed allocation")
     endif()
     set(promised "${CMAKE_MATCH_1}")
-    include(${CMAKE_CURRENT_LIST_DIR}/PreloadFailingAllocator.cmake)
-    preload_failing_allocator("${PRELOAD}" "${EMULATOR}")
+    include(${CMAKE_CURRENT_LIST_DIR}/PreloadLibrary.cmake)
+    preload_library("${PRELOAD}" "${EMULATOR}")
     set(ENV{VITRINE_FAILING_ALLOCATION} 1)
     execute_process(COMMAND ${EMULATOR} ${DEMO} OUTPUT_QUIET RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")

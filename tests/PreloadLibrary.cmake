@@ -1,7 +1,8 @@
-# preload_failing_allocator(PRELOAD EMULATOR): sets this script's environment
-# so that the programs it runs next, through EMULATOR (qemu-user) where one is
-# given, load the failing allocator's library PRELOAD, which then fails the
-# allocation that VITRINE_FAILING_ALLOCATION numbers.
+# preload_library(PRELOAD EMULATOR): sets this script's environment so that
+# the programs it runs next, through EMULATOR (qemu-user) where one is given,
+# load the library PRELOAD before their own: the failing allocator's, which
+# then fails the allocation that VITRINE_FAILING_ALLOCATION numbers, or the
+# one that names each variable of the environment a program asks for.
 #
 # The loader splits LD_PRELOAD at blanks and colons, so it is given the
 # library's bare name and finds it through LD_LIBRARY_PATH, which only colons
@@ -10,7 +11,7 @@
 # preload to the program's loader, not its own. The environment is set here
 # rather than through cmake -E env, which would report a death by a signal as
 # status 1.
-function(preload_failing_allocator preload emulator)
+function(preload_library preload emulator)
     get_filename_component(preload_name "${preload}" NAME)
     get_filename_component(preload_folder "${preload}" DIRECTORY)
     set(separators ":;")

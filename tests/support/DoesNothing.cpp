@@ -1,7 +1,0 @@
-// A program that does nothing, built and run as the demo is: what it opens and
-// reads is the machinery's (the loader, an emulator, a sanitizer's runtime).
-
-int main()
-{
-    return 0;
-}
