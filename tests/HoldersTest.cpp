@@ -212,7 +212,7 @@ TEST(Vitrine, PrintsInGoogleTestAsItsValueIsWritten)
 {
     const Vitrine<int> number(42);
     const Vitrine<std::string> text(std::string("hello world"));
-    Vitrine<Vitrine<double>> nested(Vitrine<double>(2.5));
+    const Vitrine<Vitrine<double>> nested(Vitrine<double>(2.5));
     EXPECT_EQ(::testing::PrintToString(number), "42");
     EXPECT_EQ(::testing::PrintToString(text), "hello world");
     EXPECT_EQ(::testing::PrintToString(nested), "2.5");
@@ -228,11 +228,15 @@ TEST(Vitrine, PrintsInGoogleTestACopy)
 }
 
 // A holder of a T that has no << of its own, or cannot be copied, is printed
-// as GoogleTest prints any value it cannot write: by its bytes.
+// as GoogleTest prints any value it cannot write: by its bytes, though a
+// modifiable holder of an uncopyable T can be written.
 TEST(Vitrine, PrintsInGoogleTestByItsBytesWhereTCannotBeWrittenOrCopied)
 {
     const Vitrine<WithoutInsertion> unwritable;
-    const Vitrine<Uncopyable> uncopyable;
+    Vitrine<Uncopyable> uncopyable;
+    std::ostringstream written;
+    written << uncopyable;
+    EXPECT_EQ(written.str(), "42");
     EXPECT_EQ(::testing::PrintToString(unwritable), ::testing::PrintToString(Unwritable{1}));
     EXPECT_EQ(::testing::PrintToString(uncopyable), ::testing::PrintToString(Unwritable{42}));
 }

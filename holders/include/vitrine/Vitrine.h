@@ -86,8 +86,9 @@ std::istream& operator>>(std::istream& in, const Vitrine<T>& constOrTemporaryHol
 // it writes a copy of the holder, whose value() a const holder does not give,
 // through T's own operator. For a T that cannot be copied or written, there
 // is none, and GoogleTest prints the holder by its bytes.
-template <typename T, typename = std::enable_if_t<std::is_copy_constructible<T>::value &&
-                                                  vitrine::detail::IsInsertable<T>::value>>
+template <typename T,
+          typename = std::enable_if_t<std::is_copy_constructible<T>::value &&
+                                      vitrine::detail::IsInsertable<T>::value>>
 void PrintTo(const Vitrine<T>& holder, std::ostream* out)
 {
     Vitrine<T> copy(holder);
