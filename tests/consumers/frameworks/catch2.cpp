@@ -3,12 +3,12 @@
 // with VITRINE_FAULT_INFO_OF_A_HOLDER or VITRINE_FAULT_INFO_WRITES_A_HOLDER,
 // it must not compile: Catch2's INFO writes a const reference.
 #define CATCH_CONFIG_MAIN
-#include <catch2/catch.hpp>
+// The framework, through the README's lines, in place of its own header.
+#include "CatchHolders.h"
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
 
-#include "CatchHolders.h"
 #include "Label.h"
 
 // Beside the holder, where the framework's comparisons find it.

@@ -1,12 +1,12 @@
 // Checks that fail on purpose, each on a holder: doctest's message must show
 // the value held, which it writes through the README's StringMaker.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
-#include <doctest/doctest.h>
+// The framework, through the README's lines, in place of its own header.
+#include "DoctestHolders.h"
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
 
-#include "DoctestHolders.h"
 #include "Label.h"
 
 // Beside the holder, where the framework's comparisons find it.
