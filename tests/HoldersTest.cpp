@@ -181,13 +181,64 @@ struct Unwritable {
     int value;
 };
 
-// GoogleTest prints a value in a failed assertion through a const reference,
-// where a holder cannot be written: it prints the holder as it prints any
-// value it cannot write, by its bytes.
-TEST(Vitrine, PrintsInGoogleTestAsAValueItCannotWrite)
+// Written through a modifiable reference, which it changes: each write shows
+// how many writes this object has had.
+struct CountsWrites {
+    int writes = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, CountsWrites& counted)
 {
-    const Vitrine<int> holder(42);
-    EXPECT_EQ(::testing::PrintToString(holder), ::testing::PrintToString(Unwritable{42}));
+    return out << "write " << ++counted.writes;
+}
+
+// Written, and never copied.
+struct Uncopyable {
+    Uncopyable() = default;
+    Uncopyable(const Uncopyable&) = delete;
+    Uncopyable& operator=(const Uncopyable&) = delete;
+    ~Uncopyable() = default;
+    int value = 42;
+};
+
+std::ostream& operator<<(std::ostream& out, Uncopyable& uncopyable)
+{
+    return out << uncopyable.value;
+}
+
+// GoogleTest prints a value in a failed assertion through a const reference:
+// a holder shows its value, written through T's own operator.
+TEST(Vitrine, PrintsInGoogleTestAsItsValueIsWritten)
+{
+    const Vitrine<int> number(42);
+    const Vitrine<std::string> text(std::string("hello world"));
+    const Vitrine<Vitrine<double>> nested(Vitrine<double>(2.5));
+    EXPECT_EQ(::testing::PrintToString(number), "42");
+    EXPECT_EQ(::testing::PrintToString(text), "hello world");
+    EXPECT_EQ(::testing::PrintToString(nested), "2.5");
+}
+
+// What is written is a copy: T's operator, which may change what it writes,
+// leaves the printed holder as it was.
+TEST(Vitrine, PrintsInGoogleTestACopy)
+{
+    const Vitrine<CountsWrites> counted;
+    EXPECT_EQ(::testing::PrintToString(counted), "write 1");
+    EXPECT_EQ(::testing::PrintToString(counted), "write 1");
+}
+
+// A holder of a T that has no << of its own, or cannot be copied, is printed
+// as GoogleTest prints any value it cannot write: by its bytes, though a
+// modifiable holder of an uncopyable T can be written.
+TEST(Vitrine, PrintsInGoogleTestByItsBytesWhereTCannotBeWrittenOrCopied)
+{
+    const Vitrine<WithoutInsertion> unwritable;
+    Vitrine<Uncopyable> uncopyable;
+    std::ostringstream written;
+    written << uncopyable;
+    EXPECT_EQ(written.str(), "42");
+    EXPECT_EQ(::testing::PrintToString(unwritable), ::testing::PrintToString(Unwritable{1}));
+    EXPECT_EQ(::testing::PrintToString(uncopyable), ::testing::PrintToString(Unwritable{42}));
 }
 
 TEST(Vitrine, ValueChangesTheHolder)

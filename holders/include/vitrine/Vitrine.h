@@ -81,5 +81,19 @@ std::ostream& operator<<(std::ostream& out, const Vitrine<T>& constOrTemporaryHo
 template <typename T>
 std::istream& operator>>(std::istream& in, const Vitrine<T>& constOrTemporaryHolder) = delete;
 
+// GoogleTest prints a value in a failed assertion through a const reference,
+// and finds this by argument-dependent lookup, no GoogleTest header needed:
+// it writes a copy of the holder, whose value() a const holder does not give,
+// through T's own operator. For a T that cannot be copied or written, there
+// is none, and GoogleTest prints the holder by its bytes.
+template <typename T,
+          typename = std::enable_if_t<std::is_copy_constructible<T>::value &&
+                                      vitrine::detail::IsInsertable<T>::value>>
+void PrintTo(const Vitrine<T>& holder, std::ostream* out)
+{
+    Vitrine<T> copy(holder);
+    *out << copy;
+}
+
 #endif
 #endif
