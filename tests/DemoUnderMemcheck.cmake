@@ -1,10 +1,10 @@
 # Runs the demo under valgrind's memcheck: it must print the transcript, make
 # no memory error, and leave nothing allocated at exit, reachable or not.
 #
-# Expects: VALGRIND, DEMO, TRANSCRIPT.
+# Expects: VALGRIND, OPTIONS (valgrind's, which make any finding an error),
+# DEMO, TRANSCRIPT.
 execute_process(
-    COMMAND ${VALGRIND} --error-exitcode=1 --leak-check=full --show-leak-kinds=all
-        --errors-for-leak-kinds=all ${DEMO}
+    COMMAND ${VALGRIND} ${OPTIONS} ${DEMO}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE log)
