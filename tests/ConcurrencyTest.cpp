@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -56,6 +57,12 @@ int mismatchesOfOneThread(int threadIndex)
     return mismatches;
 }
 
+// A thread's place in the table of its results.
+std::size_t slotOf(int threadIndex)
+{
+    return static_cast<std::size_t>(threadIndex);
+}
+
 TEST(Concurrency, ConversionsOnSeveralThreadsAtOnceStayApart)
 {
     std::vector<int> mismatches(threadCount, 0);
@@ -63,13 +70,13 @@ TEST(Concurrency, ConversionsOnSeveralThreadsAtOnceStayApart)
     threads.reserve(threadCount);
     for (int index = 0; index < threadCount; ++index) {
         threads.emplace_back(
-            [&mismatches, index] { mismatches[index] = mismatchesOfOneThread(index); });
+            [&mismatches, index] { mismatches.at(slotOf(index)) = mismatchesOfOneThread(index); });
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
     for (int index = 0; index < threadCount; ++index) {
-        EXPECT_EQ(mismatches[index], 0) << "thread " << index;
+        EXPECT_EQ(mismatches.at(slotOf(index)), 0) << "thread " << index;
     }
 }
 

@@ -1,10 +1,18 @@
 # Runs the demo under valgrind's memcheck: it must print the transcript, make
 # no memory error, and leave nothing allocated at exit, reachable or not.
 #
-# Expects: VALGRIND, DEMO, TRANSCRIPT.
+# Expects: VALGRIND, OPTIONS (valgrind's, which make any finding an error),
+# DEMO, TRANSCRIPT, and WORK_DIR, a folder of the test's own.
+#
+# valgrind also takes options from VALGRIND_OPTS and from a .valgrindrc in
+# HOME and in the folder it starts in: here none of the machine's apply.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+unset(ENV{VALGRIND_OPTS})
+set(ENV{HOME} ${WORK_DIR})
 execute_process(
-    COMMAND ${VALGRIND} --error-exitcode=1 --leak-check=full --show-leak-kinds=all
-        --errors-for-leak-kinds=all ${DEMO}
+    COMMAND ${VALGRIND} ${OPTIONS} ${DEMO}
+    WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE log)

@@ -1,6 +1,7 @@
 // A program that does nothing but ask for one variable of the environment,
 // VITRINE_ENVIRONMENT_PROBE, built as the demo is: what it is seen to ask
-// for beyond that one, and every file it opens, is the machinery's.
+// for beyond that one, every file it opens and whatever memcheck finds in it
+// is the machinery's.
 
 #include <cstdlib>
 #include <iostream>
