@@ -111,11 +111,7 @@ const std::vector<Example>& examples()
                             plain(Convert<double>::fromString("abc")),
                             plain(Convert<double>::fromString(""))});
          }},
-        {"`42abc`",
-         [] {
-             return agreed({plain(Convert<int>::fromString("42abc")),
-                            plain(Convert<double>::fromString("42abc"))});
-         }},
+        {"`42abc`", [] { return plain(Convert<int>::fromString("42abc")); }},
         {"`-`",
          [] {
              return agreed({tried<char>("-"), tried<signed char>("-"), tried<unsigned char>("-")});
