@@ -180,7 +180,7 @@ endif()
 if(SNAPSHOT AND WAY STREQUAL "find_package")
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/library -G ${GENERATOR}
         ${options} -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF
-        -DVITRINE_VERSION=${VERSION}
+        -DVITRINE_BARE_INCLUDES=${BARE_INCLUDES} -DVITRINE_VERSION=${VERSION}
         COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix}
         --component library COMMAND_ERROR_IS_FATAL ANY)
