@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Floating-point text that the standard libraries' streams read differently:
+// whether a type reads so, and whether what its stream read is a value on all.
+#ifndef VITRINE_HOLDERS_DETAIL_FLOATINGTEXT_H
+#define VITRINE_HOLDERS_DETAIL_FLOATINGTEXT_H
+
+#include <vitrine/detail/Streamable.h>
+
+#ifndef VITRINE_HOLDERS_BEFORE_CXX17
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+template <typename T>
+class Vitrine;
+
+namespace vitrine::detail {
+
+// True for float, double and long double, and for a holder of one.
+template <typename T>
+struct ReadsAsFloatingPoint : std::is_floating_point<T> {
+};
+
+template <typename T>
+struct ReadsAsFloatingPoint<Vitrine<T>> : ReadsAsFloatingPoint<T> {
+};
+
+// The number that a floating-point type, or a holder of one, holds.
+template <typename Floating>
+Floating readNumber(Floating& value)
+{
+    return value;
+}
+
+template <typename T>
+auto readNumber(Vitrine<T>& holder)
+{
+    return readNumber(holder.value());
+}
+
+// Whether text, which the stream read whole as number, is a value that every
+// standard library's stream reads: a normal number or zero, written in
+// decimal, and zero only where every digit before the exponent is 0. No
+// library reads a hexadecimal text, a not-a-number or infinity, a subnormal
+// number, or a number that rounds to zero or past the largest in every case.
+template <typename Floating>
+bool readsAlikeEverywhere(const std::string& text, Floating number)
+{
+    const int kind = std::fpclassify(number);
+    if (kind != FP_NORMAL && kind != FP_ZERO) {
+        return false;
+    }
+    if (text.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    if (kind == FP_ZERO) {
+        const std::string::size_type exponent = text.find_first_of("eE");
+        return text.find_first_of("123456789") >= exponent;
+    }
+    return true;
+}
+
+}  // namespace vitrine::detail
+
+#endif
+#endif
