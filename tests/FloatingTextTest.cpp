@@ -109,22 +109,21 @@ bool sameNumber(Floating first, Floating second)
     return first == second && std::signbit(first) == std::signbit(second);
 }
 
-// What tryFromString gives for text, as the table would write the answer
-// expected: none, value, or the number's digits. A holder must answer as its
+// What tryFromString gives for text, as the table writes an answer: none,
+// the number's digits, or, where any digits will do, value. A holder must answer as its
 // value does, or the answer says how it differs.
 template <typename Floating>
-std::string answer(const std::string& text, const std::string& expected)
+std::string answer(const std::string& text, bool anyDigits)
 {
     const std::optional<Floating> read = Convert<Floating>::tryFromString(text);
     std::optional<Vitrine<Floating>> held = Convert<Vitrine<Floating>>::tryFromString(text);
-    if (held.has_value() != read.has_value() ||
-        (read && !sameNumber(held->value(), *read))) {
+    if (held.has_value() != read.has_value() || (read && !sameNumber(held->value(), *read))) {
         return "a holder's answer differs from its value's";
     }
     if (!read) {
         return "none";
     }
-    if (expected == "value") {
+    if (anyDigits) {
         const Floating streamReads = Convert<Floating>::fromString(text);
         return sameNumber(*read, streamReads)
                    ? "value"
@@ -137,9 +136,10 @@ const std::array<const char*, 3> typeNames{"float", "double", "long double"};
 
 void expectTheTablesAnswers(const TextRow& row)
 {
-    const std::array<std::string, 3> given{answer<float>(row.text, row.answers[0]),
-                                           answer<double>(row.text, row.answers[1]),
-                                           answer<long double>(row.text, row.answers[2])};
+    const std::array<std::string, 3> given{
+        answer<float>(row.text, row.answers[0] == "value"),
+        answer<double>(row.text, row.answers[1] == "value"),
+        answer<long double>(row.text, row.answers[2] == "value")};
     for (std::size_t type = 0; type < given.size(); ++type) {
         if (row.answers.at(type) != "-") {
             EXPECT_EQ(given.at(type), row.answers.at(type)) << "read as " << typeNames.at(type);
@@ -209,25 +209,25 @@ TEST_P(ReadsAlikeEverywhere, TakesDecimalTextOfANormalNumberOrZeroAlone)
 }
 
 using DoubleLimits = std::numeric_limits<double>;
-INSTANTIATE_TEST_SUITE_P(
-    Judgements,
-    ReadsAlikeEverywhere,
-    ::testing::Values(ReadNumber{"3.25", 3.25, true},
-                      ReadNumber{"-1e5", -1e5, true},
-                      ReadNumber{"0", 0.0, true},
-                      ReadNumber{"-0", -0.0, true},
-                      ReadNumber{"0.000e-400", 0.0, true},
-                      ReadNumber{"0e1", 0.0, true},
-                      ReadNumber{"0x1p3", 8.0, false},
-                      ReadNumber{"0X1A", 26.0, false},
-                      ReadNumber{"0x0", 0.0, false},
-                      ReadNumber{"1e-400", 0.0, false},
-                      ReadNumber{"-0.9e-400", -0.0, false},
-                      ReadNumber{"0.0001E-400", 0.0, false},
-                      ReadNumber{"4.9e-324", DoubleLimits::denorm_min(), false},
-                      ReadNumber{"1e400", DoubleLimits::infinity(), false},
-                      ReadNumber{"-inf", -DoubleLimits::infinity(), false},
-                      ReadNumber{"nan", DoubleLimits::quiet_NaN(), false}));
+INSTANTIATE_TEST_SUITE_P(Judgements,
+                         ReadsAlikeEverywhere,
+                         ::testing::Values(ReadNumber{"3.25", 3.25, true},
+                                           ReadNumber{"-1e5", -1e5, true},
+                                           ReadNumber{"0", 0.0, true},
+                                           ReadNumber{"-0", -0.0, true},
+                                           ReadNumber{"0.000e-400", 0.0, true},
+                                           ReadNumber{"0e1", 0.0, true},
+                                           ReadNumber{"0x1p3", 8.0, false},
+                                           ReadNumber{"0X1A", 26.0, false},
+                                           ReadNumber{"0x0", 0.0, false},
+                                           ReadNumber{"1e-400", 0.0, false},
+                                           ReadNumber{"-0.9e-400", -0.0, false},
+                                           ReadNumber{"0.0001E-400", 0.0, false},
+                                           ReadNumber{
+                                               "4.9e-324", DoubleLimits::denorm_min(), false},
+                                           ReadNumber{"1e400", DoubleLimits::infinity(), false},
+                                           ReadNumber{"-inf", -DoubleLimits::infinity(), false},
+                                           ReadNumber{"nan", DoubleLimits::quiet_NaN(), false}));
 
 template <typename Floating>
 std::string written(Floating number)
@@ -242,7 +242,8 @@ std::set<std::string> nonFiniteTexts()
 {
     using Limits = std::numeric_limits<Floating>;
     std::set<std::string> texts;
-    for (const Floating number : {Limits::infinity(), Limits::quiet_NaN(), Limits::signaling_NaN()}) {
+    for (const Floating number :
+         {Limits::infinity(), Limits::quiet_NaN(), Limits::signaling_NaN()}) {
         texts.insert(written(number));
         texts.insert(written(std::copysign(number, Floating(-1))));
     }
@@ -271,6 +272,24 @@ TEST(FloatingText, TheTableHoldsEveryTextToStringWritesForAValueNotFinite)
     }
 }
 
+// The README and the table name them: their six digits are no value.
+TEST(FloatingText, TheSmallestNormalNumbersAreWrittenAsTextOfNoValue)
+{
+    EXPECT_EQ(written(std::numeric_limits<double>::min()), "2.22507e-308");
+    std::set<std::string> noFloat;
+    std::set<std::string> noDouble;
+    for (const TextRow& row : rowsUnder(true)) {
+        if (row.answers[0] == "none") {
+            noFloat.insert(row.text);
+        }
+        if (row.answers[1] == "none") {
+            noDouble.insert(row.text);
+        }
+    }
+    EXPECT_EQ(noFloat.count(written(std::numeric_limits<float>::min())), 1U);
+    EXPECT_EQ(noDouble.count(written(std::numeric_limits<double>::min())), 1U);
+}
+
 // Numbers spread over the whole range of normal ones, both signs, from a
 // fixed seed: each the same on every platform of the same long double.
 template <typename Floating>
@@ -279,8 +298,8 @@ std::vector<Floating> normalNumbers(std::size_t count)
     using Limits = std::numeric_limits<Floating>;
     std::mt19937_64 bits(20270104);
     const auto exponents = static_cast<std::uint64_t>(Limits::max_exponent - Limits::min_exponent);
-    std::vector<Floating> numbers{Limits::max(), Limits::lowest(), Floating(1), Floating(-1),
-                                  Limits::epsilon()};
+    std::vector<Floating> numbers{
+        Limits::max(), Limits::lowest(), Floating(1), Floating(-1), Limits::epsilon()};
     // A fraction in [0.5, 1) of as many random bits as the type holds, up
     // to 62, and an exponent of a normal number.
     constexpr int drawn = Limits::digits < 63 ? Limits::digits - 1 : 62;

@@ -194,7 +194,8 @@ public:
                 return std::nullopt;
             }
             if constexpr (vitrine::detail::ReadsAsFloatingPoint<T>::value) {
-                if (!vitrine::detail::readsAlikeEverywhere(text, vitrine::detail::readNumber(value))) {
+                if (!vitrine::detail::readsAlikeEverywhere(text,
+                                                           vitrine::detail::readNumber(value))) {
                     return std::nullopt;
                 }
             }
