@@ -38,6 +38,19 @@ auto readNumber(Vitrine<T>& holder)
     return readNumber(holder.value());
 }
 
+// Whether text begins its number with the prefix of hexadecimal digits, 0x or
+// 0X: where a stream reads it, the first digit is that 0. The character after
+// the last is the string's terminating null.
+inline bool hexadecimalText(const std::string& text)
+{
+    for (std::string::size_type at = 0; at < text.size(); ++at) {
+        if (text[at] >= '0' && text[at] <= '9') {
+            return text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X');
+        }
+    }
+    return false;
+}
+
 // Whether text, which the stream read whole as number, is a value that every
 // standard library's stream reads: a normal number or zero, written in
 // decimal, and zero only where every digit before the exponent is 0. No
@@ -47,10 +60,7 @@ template <typename Floating>
 bool readsAlikeEverywhere(const std::string& text, Floating number)
 {
     const int kind = std::fpclassify(number);
-    if (kind != FP_NORMAL && kind != FP_ZERO) {
-        return false;
-    }
-    if (text.find_first_of("xX") != std::string::npos) {
+    if ((kind != FP_NORMAL && kind != FP_ZERO) || hexadecimalText(text)) {
         return false;
     }
     if (kind == FP_ZERO) {
