@@ -43,12 +43,11 @@ auto readNumber(Vitrine<T>& holder)
 // the last is the string's terminating null.
 inline bool hexadecimalText(const std::string& text)
 {
-    for (std::string::size_type at = 0; at < text.size(); ++at) {
-        if (text[at] >= '0' && text[at] <= '9') {
-            return text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X');
-        }
+    const char* digit = text.c_str();
+    while (*digit != '\0' && (*digit < '0' || '9' < *digit)) {
+        ++digit;
     }
-    return false;
+    return *digit == '0' && (digit[1] == 'x' || digit[1] == 'X');
 }
 
 // Whether text, which the stream read whole as number, is a value that every
@@ -57,17 +56,13 @@ inline bool hexadecimalText(const std::string& text)
 // library reads a hexadecimal text, a not-a-number or infinity, a subnormal
 // number, or a number that rounds to zero or past the largest in every case.
 template <typename Floating>
-bool readsAlikeEverywhere(const std::string& text, Floating number)
+inline bool readsAlikeEverywhere(const std::string& text, Floating number)
 {
-    const int kind = std::fpclassify(number);
-    if ((kind != FP_NORMAL && kind != FP_ZERO) || hexadecimalText(text)) {
-        return false;
+    if (std::isnormal(number)) {
+        return !hexadecimalText(text);
     }
-    if (kind == FP_ZERO) {
-        const std::string::size_type exponent = text.find_first_of("eE");
-        return text.find_first_of("123456789") >= exponent;
-    }
-    return true;
+    return number == 0 && !hexadecimalText(text) &&
+           text.find_first_of("123456789") >= text.find_first_of("eE");
 }
 
 }  // namespace vitrine::detail
