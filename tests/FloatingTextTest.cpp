@@ -187,51 +187,82 @@ INSTANTIATE_TEST_SUITE_P(Table,
 #endif
 
 // The judgement after the extraction, given what some library's stream may
-// read of a text, so that each of its rules is held on every library, also
-// where the library's own stream never reads such a text.
+// read of a text, so that each of its rules is held on every library and for
+// each type, also where the library's own stream never reads such a text.
+enum class Read { number, smallestSubnormal, infinity, minusInfinity, notANumber };
+
 struct ReadNumber {
     const char* text;
-    double number;
+    Read read;
+    double number;  // What is read, if a number: one that every type holds.
     bool value;
 };
 
 void PrintTo(const ReadNumber& read, std::ostream* out)
 {
-    *out << '"' << read.text << "\" read as " << read.number;
+    *out << '"' << read.text << "\" read as " << static_cast<int>(read.read) << ' ' << read.number;
+}
+
+template <typename Floating>
+Floating numberRead(const ReadNumber& read)
+{
+    using Limits = std::numeric_limits<Floating>;
+    switch (read.read) {
+    case Read::smallestSubnormal:
+        return Limits::denorm_min();
+    case Read::infinity:
+        return Limits::infinity();
+    case Read::minusInfinity:
+        return -Limits::infinity();
+    case Read::notANumber:
+        return Limits::quiet_NaN();
+    case Read::number:
+        break;
+    }
+    return static_cast<Floating>(read.number);
+}
+
+template <typename Floating>
+bool judged(const ReadNumber& read)
+{
+    return vitrine::detail::readsAlikeEverywhere(read.text, numberRead<Floating>(read));
 }
 
 class ReadsAlikeEverywhere : public ::testing::TestWithParam<ReadNumber> {};
 
 TEST_P(ReadsAlikeEverywhere, TakesDecimalTextOfANormalNumberOrZeroAlone)
 {
-    EXPECT_EQ(vitrine::detail::readsAlikeEverywhere(GetParam().text, GetParam().number),
-              GetParam().value);
+    EXPECT_EQ(judged<float>(GetParam()), GetParam().value) << "as float";
+    EXPECT_EQ(judged<double>(GetParam()), GetParam().value) << "as double";
+    EXPECT_EQ(judged<long double>(GetParam()), GetParam().value) << "as long double";
 }
 
-using DoubleLimits = std::numeric_limits<double>;
+// No stream reads a text without a digit as a number, but the judgement of
+// one still ends at the text's end ("-").
 INSTANTIATE_TEST_SUITE_P(Judgements,
                          ReadsAlikeEverywhere,
-                         ::testing::Values(ReadNumber{"3.25", 3.25, true},
-                                           ReadNumber{"-1e5", -1e5, true},
-                                           ReadNumber{"0", 0.0, true},
-                                           ReadNumber{"-0", -0.0, true},
-                                           ReadNumber{"0.000e-400", 0.0, true},
-                                           ReadNumber{"0e1", 0.0, true},
-                                           ReadNumber{"0.5", 0.5, true},
-                                           ReadNumber{"5e0", 5.0, true},
-                                           ReadNumber{"0x1p3", 8.0, false},
-                                           ReadNumber{" +0x1p3", 8.0, false},
-                                           ReadNumber{"-0X1", -1.0, false},
-                                           ReadNumber{"0X1A", 26.0, false},
-                                           ReadNumber{"0x0", 0.0, false},
-                                           ReadNumber{"1e-400", 0.0, false},
-                                           ReadNumber{"-0.9e-400", -0.0, false},
-                                           ReadNumber{"0.0001E-400", 0.0, false},
-                                           ReadNumber{
-                                               "4.9e-324", DoubleLimits::denorm_min(), false},
-                                           ReadNumber{"1e400", DoubleLimits::infinity(), false},
-                                           ReadNumber{"-inf", -DoubleLimits::infinity(), false},
-                                           ReadNumber{"nan", DoubleLimits::quiet_NaN(), false}));
+                         ::testing::Values(ReadNumber{"3.25", Read::number, 3.25, true},
+                                           ReadNumber{"-1e5", Read::number, -1e5, true},
+                                           ReadNumber{"0", Read::number, 0.0, true},
+                                           ReadNumber{"-0", Read::number, -0.0, true},
+                                           ReadNumber{"0.000e-400", Read::number, 0.0, true},
+                                           ReadNumber{"0e1", Read::number, 0.0, true},
+                                           ReadNumber{"0.5", Read::number, 0.5, true},
+                                           ReadNumber{"5e0", Read::number, 5.0, true},
+                                           ReadNumber{"-", Read::number, 0.0, true},
+                                           ReadNumber{"0x1p3", Read::number, 8.0, false},
+                                           ReadNumber{" +0x1p3", Read::number, 8.0, false},
+                                           ReadNumber{"-0X1", Read::number, -1.0, false},
+                                           ReadNumber{"0X1A", Read::number, 26.0, false},
+                                           ReadNumber{"0x0", Read::number, 0.0, false},
+                                           ReadNumber{"0X0", Read::number, 0.0, false},
+                                           ReadNumber{"1e-400", Read::number, 0.0, false},
+                                           ReadNumber{"-0.9e-400", Read::number, -0.0, false},
+                                           ReadNumber{"0.0001E-400", Read::number, 0.0, false},
+                                           ReadNumber{"1e-5000", Read::smallestSubnormal, 0, false},
+                                           ReadNumber{"1e5000", Read::infinity, 0, false},
+                                           ReadNumber{"-inf", Read::minusInfinity, 0, false},
+                                           ReadNumber{"nan", Read::notANumber, 0, false}));
 
 template <typename Floating>
 std::string written(Floating number)
