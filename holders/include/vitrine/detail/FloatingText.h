@@ -39,30 +39,43 @@ auto readNumber(Vitrine<T>& holder)
 }
 
 // Whether text begins its number with the prefix of hexadecimal digits, 0x or
-// 0X: where a stream reads it, the first digit is that 0. The character after
-// the last is the string's terminating null.
+// 0X: where a stream reads it, that 0 is the first character after the
+// blanks, the sign and the decimal point, which all come before '0' (the
+// character after the last is the string's terminating null).
 inline bool hexadecimalText(const std::string& text)
 {
-    const char* digit = text.c_str();
-    while (*digit != '\0' && (*digit < '0' || '9' < *digit)) {
-        ++digit;
+    const char* first = text.c_str();
+    while (*first != '\0' && *first < '0') {
+        ++first;
     }
-    return *digit == '0' && (digit[1] == 'x' || digit[1] == 'X');
+    return *first == '0' && (first[1] == 'x' || first[1] == 'X');
 }
 
-// Whether text, which the stream read whole as number, is a value that every
-// standard library's stream reads: a normal number or zero, written in
-// decimal, and zero only where every digit before the exponent is 0. No
-// library reads a hexadecimal text, a not-a-number or infinity, a subnormal
-// number, or a number that rounds to zero or past the largest in every case.
-template <typename Floating>
-inline bool readsAlikeEverywhere(const std::string& text, Floating number)
+// What a floating-point number is, of what the judgement below tells apart.
+struct NumberKind {
+    bool normal;
+    bool zero;
+};
+
+// Whether text, which the stream read whole as a number of that kind, is a
+// value that every standard library's stream reads: a normal number or zero,
+// written in decimal, and zero only where every digit before the exponent is
+// 0. No library reads a hexadecimal text, a not-a-number or infinity, a
+// subnormal number, or a number that rounds to zero or past the largest in
+// every case.
+inline bool readsAlikeEverywhere(const std::string& text, NumberKind kind)
 {
-    if (std::isnormal(number)) {
+    if (kind.normal) {
         return !hexadecimalText(text);
     }
-    return number == 0 && !hexadecimalText(text) &&
+    return kind.zero && !hexadecimalText(text) &&
            text.find_first_of("123456789") >= text.find_first_of("eE");
+}
+
+template <typename Floating>
+bool readsAlikeEverywhere(const std::string& text, Floating number)
+{
+    return readsAlikeEverywhere(text, NumberKind{std::isnormal(number), number == 0});
 }
 
 }  // namespace vitrine::detail
