@@ -189,7 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Table,
 // The judgement after the extraction, given what some library's stream may
 // read of a text, so that each of its rules is held on every library and for
 // each type, also where the library's own stream never reads such a text.
-enum class Read { number, smallestSubnormal, infinity, minusInfinity, notANumber };
+enum class Read {
+    number,
+    smallestSubnormal,
+    smallestNormal,
+    nextAfterTheSmallestNormal,
+    infinity,
+    minusInfinity,
+    notANumber
+};
 
 struct ReadNumber {
     const char* text;
@@ -210,6 +218,10 @@ Floating numberRead(const ReadNumber& read)
     switch (read.read) {
     case Read::smallestSubnormal:
         return Limits::denorm_min();
+    case Read::smallestNormal:
+        return -Limits::min();
+    case Read::nextAfterTheSmallestNormal:
+        return std::nextafter(Limits::min(), Floating(1));
     case Read::infinity:
         return Limits::infinity();
     case Read::minusInfinity:
@@ -239,30 +251,34 @@ TEST_P(ReadsAlikeEverywhere, TakesDecimalTextOfANormalNumberOrZeroAlone)
 
 // No stream reads a text without a digit as a number, but the judgement of
 // one still ends at the text's end ("-").
-INSTANTIATE_TEST_SUITE_P(Judgements,
-                         ReadsAlikeEverywhere,
-                         ::testing::Values(ReadNumber{"3.25", Read::number, 3.25, true},
-                                           ReadNumber{"-1e5", Read::number, -1e5, true},
-                                           ReadNumber{"0", Read::number, 0.0, true},
-                                           ReadNumber{"-0", Read::number, -0.0, true},
-                                           ReadNumber{"0.000e-400", Read::number, 0.0, true},
-                                           ReadNumber{"0e1", Read::number, 0.0, true},
-                                           ReadNumber{"0.5", Read::number, 0.5, true},
-                                           ReadNumber{"5e0", Read::number, 5.0, true},
-                                           ReadNumber{"-", Read::number, 0.0, true},
-                                           ReadNumber{"0x1p3", Read::number, 8.0, false},
-                                           ReadNumber{" +0x1p3", Read::number, 8.0, false},
-                                           ReadNumber{"-0X1", Read::number, -1.0, false},
-                                           ReadNumber{"0X1A", Read::number, 26.0, false},
-                                           ReadNumber{"0x0", Read::number, 0.0, false},
-                                           ReadNumber{"0X0", Read::number, 0.0, false},
-                                           ReadNumber{"1e-400", Read::number, 0.0, false},
-                                           ReadNumber{"-0.9e-400", Read::number, -0.0, false},
-                                           ReadNumber{"0.0001E-400", Read::number, 0.0, false},
-                                           ReadNumber{"1e-5000", Read::smallestSubnormal, 0, false},
-                                           ReadNumber{"1e5000", Read::infinity, 0, false},
-                                           ReadNumber{"-inf", Read::minusInfinity, 0, false},
-                                           ReadNumber{"nan", Read::notANumber, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Judgements,
+    ReadsAlikeEverywhere,
+    ::testing::Values(ReadNumber{"3.25", Read::number, 3.25, true},
+                      ReadNumber{"-1e5", Read::number, -1e5, true},
+                      ReadNumber{"0", Read::number, 0.0, true},
+                      ReadNumber{"-0", Read::number, -0.0, true},
+                      ReadNumber{"0.000e-400", Read::number, 0.0, true},
+                      ReadNumber{"0e1", Read::number, 0.0, true},
+                      ReadNumber{"0.5", Read::number, 0.5, true},
+                      ReadNumber{"5e0", Read::number, 5.0, true},
+                      ReadNumber{"-", Read::number, 0.0, true},
+                      ReadNumber{"0x1p3", Read::number, 8.0, false},
+                      ReadNumber{" +0x1p3", Read::number, 8.0, false},
+                      ReadNumber{"-0X1", Read::number, -1.0, false},
+                      ReadNumber{"0X1A", Read::number, 26.0, false},
+                      ReadNumber{"0x0", Read::number, 0.0, false},
+                      ReadNumber{"0X0", Read::number, 0.0, false},
+                      ReadNumber{"1e-400", Read::number, 0.0, false},
+                      ReadNumber{"-0.9e-400", Read::number, -0.0, false},
+                      ReadNumber{"0.0001E-400", Read::number, 0.0, false},
+                      ReadNumber{"1e-5000", Read::smallestSubnormal, 0, false},
+                      ReadNumber{"-2.2250738585072012e-308", Read::smallestNormal, 0, false},
+                      ReadNumber{
+                          "2.2250738585072019e-308", Read::nextAfterTheSmallestNormal, 0, true},
+                      ReadNumber{"1e5000", Read::infinity, 0, false},
+                      ReadNumber{"-inf", Read::minusInfinity, 0, false},
+                      ReadNumber{"nan", Read::notANumber, 0, false}));
 
 template <typename Floating>
 std::string written(Floating number)

@@ -81,18 +81,19 @@ TEST_P(ReadingExamples, GiveWhatTheReadmeSays)
 INSTANTIATE_TEST_SUITE_P(
     Readme,
     ReadingExamples,
-    ::testing::Values(ProseExample{tried<int>, "int", "+42", "42"},
-                      ProseExample{tried<unsigned>, "unsigned", "-1", "std::nullopt"},
-                      ProseExample{tried<double>, "double", "0x1p3", "std::nullopt"},
-                      ProseExample{tried<double>, "double", "4.9e-324", "std::nullopt"},
-                      ProseExample{tried<double>, "double", "1e-400", "std::nullopt"},
-                      ProseExample{tried<double>, "double", "nan", "std::nullopt"},
-                      ProseExample{tried<double>, "double", "2.22507e-308", "std::nullopt"},
-                      ProseExample{
-                          tried<std::string>, "std::string", "Alice Smith", "std::nullopt"},
-                      ProseExample{tried<std::string>, "std::string", "", "std::nullopt"},
-                      ProseExample{tried<std::uint8_t>, "std::uint8_t", "7", "55"},
-                      ProseExample{tried<unsigned>, "unsigned", "7", "7"}),
+    ::testing::Values(
+        ProseExample{tried<int>, "int", "+42", "42"},
+        ProseExample{tried<unsigned>, "unsigned", "-1", "std::nullopt"},
+        ProseExample{tried<double>, "double", "0x1p3", "std::nullopt"},
+        ProseExample{tried<double>, "double", "4.9e-324", "std::nullopt"},
+        ProseExample{tried<double>, "double", "2.2250738585072014e-308", "std::nullopt"},
+        ProseExample{tried<double>, "double", "1e-400", "std::nullopt"},
+        ProseExample{tried<double>, "double", "nan", "std::nullopt"},
+        ProseExample{tried<double>, "double", "2.22507e-308", "std::nullopt"},
+        ProseExample{tried<std::string>, "std::string", "Alice Smith", "std::nullopt"},
+        ProseExample{tried<std::string>, "std::string", "", "std::nullopt"},
+        ProseExample{tried<std::uint8_t>, "std::uint8_t", "7", "55"},
+        ProseExample{tried<unsigned>, "unsigned", "7", "7"}),
     [](const ::testing::TestParamInfo<ProseExample>& example) {
         std::string name = std::to_string(example.index);
         for (const char character : std::string(example.param.type)) {

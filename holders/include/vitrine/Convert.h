@@ -162,8 +162,9 @@ public:
     // for the empty or blank text, text that cannot be read, text left over
     // and a number out of range. For an unsigned number, and a holder of one,
     // a minus sign, which the extraction would wrap around, is no value; for
-    // a floating-point one, only decimal text of a normal number or zero is,
-    // the same on every standard library (detail/FloatingText.h).
+    // a floating-point one, only decimal text of zero or of a normal number
+    // past the smallest is, the same on every standard library
+    // (detail/FloatingText.h).
     // Reads through the stream that fromString reads through, and throws what
     // the extraction or the stream throws, as fromString does.
     static std::optional<T> tryFromString(const std::string& text)

@@ -8,6 +8,7 @@
 
 #ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -51,21 +52,25 @@ inline bool hexadecimalText(const std::string& text)
     return *first == '0' && (first[1] == 'x' || first[1] == 'X');
 }
 
-// What a floating-point number is, of what the judgement below tells apart.
+// What a floating-point number is, as the judgement below tells numbers
+// apart: a normal number greater in magnitude than the smallest one, a zero,
+// or neither (not-a-number, an infinity, a subnormal number, and the
+// smallest normal number, what some libraries round a subnormal number's
+// text up to where others refuse it).
 struct NumberKind {
-    bool normal;
+    bool pastTheSmallestNormal;
     bool zero;
 };
 
 // Whether text, which the stream read whole as a number of that kind, is a
-// value that every standard library's stream reads: a normal number or zero,
-// written in decimal, and zero only where every digit before the exponent is
-// 0. No library reads a hexadecimal text, a not-a-number or infinity, a
-// subnormal number, or a number that rounds to zero or past the largest in
-// every case.
+// value that every standard library's stream reads: a normal number past the
+// smallest, or zero, written in decimal, and zero only where every digit
+// before the exponent is 0. No library reads a hexadecimal text, a
+// not-a-number or infinity, a subnormal number, or a number that rounds to
+// zero or past the largest in every case.
 inline bool readsAlikeEverywhere(const std::string& text, NumberKind kind)
 {
-    if (kind.normal) {
+    if (kind.pastTheSmallestNormal) {
         return !hexadecimalText(text);
     }
     return kind.zero && !hexadecimalText(text) &&
@@ -75,7 +80,12 @@ inline bool readsAlikeEverywhere(const std::string& text, NumberKind kind)
 template <typename Floating>
 bool readsAlikeEverywhere(const std::string& text, Floating number)
 {
-    return readsAlikeEverywhere(text, NumberKind{std::isnormal(number), number == 0});
+    using Limits = std::numeric_limits<Floating>;
+    const Floating magnitude = std::fabs(number);
+    // LCOV_EXCL_BR_START: libstdc++'s streams never read infinity; FloatingTextTest takes each way
+    const NumberKind kind{magnitude > Limits::min() && magnitude <= Limits::max(), number == 0};
+    // LCOV_EXCL_BR_STOP
+    return readsAlikeEverywhere(text, kind);
 }
 
 }  // namespace vitrine::detail
