@@ -194,6 +194,7 @@ enum class Read {
     smallestSubnormal,
     smallestNormal,
     nextAfterTheSmallestNormal,
+    largest,
     infinity,
     minusInfinity,
     notANumber
@@ -222,6 +223,8 @@ Floating numberRead(const ReadNumber& read)
         return -Limits::min();
     case Read::nextAfterTheSmallestNormal:
         return std::nextafter(Limits::min(), Floating(1));
+    case Read::largest:
+        return Limits::max();
     case Read::infinity:
         return Limits::infinity();
     case Read::minusInfinity:
@@ -276,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadNumber{"-2.2250738585072012e-308", Read::smallestNormal, 0, false},
                       ReadNumber{
                           "2.2250738585072019e-308", Read::nextAfterTheSmallestNormal, 0, true},
+                      ReadNumber{"1.7976931348623157e+308", Read::largest, 0, true},
                       ReadNumber{"1e5000", Read::infinity, 0, false},
                       ReadNumber{"-inf", Read::minusInfinity, 0, false},
                       ReadNumber{"nan", Read::notANumber, 0, false}));
