@@ -5,14 +5,16 @@
 // gives; tryFromString gives the same value where the extraction does not
 // fail and leaves nothing after it but blanks, as the stream's locale tells
 // them, and, for an unsigned number, no minus sign comes first, for a
-// floating-point one, the text is decimal and its number normal or a zero
-// written with no digit but 0 before its exponent; and no value otherwise.
+// floating-point one, the text is decimal and its number normal, but the
+// smallest normal one, or a zero written with no digit but 0 before its
+// exponent; and no value otherwise.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <locale>
 #include <optional>
 #include <sstream>
@@ -62,7 +64,9 @@ Reading<Number> reference(const std::string& text)
         }
         const bool decimal =
             text.find('x') == std::string::npos && text.find('X') == std::string::npos;
-        whole = whole && decimal && (std::isnormal(value) || (value == 0 && zeroDigits));
+        whole = whole && decimal &&
+                ((std::isnormal(value) && std::fabs(value) != std::numeric_limits<Number>::min()) ||
+                 (value == 0 && zeroDigits));
     }
     return {value, whole};
 }
