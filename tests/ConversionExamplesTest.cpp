@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -50,6 +51,14 @@ std::string tried(const std::string& text)
 {
     const std::optional<T> read = Convert<T>::tryFromString(text);
     return read ? plain(*read) : code("std::nullopt");
+}
+
+// What tryFromString gives for text, as the prose writes it in a code span.
+template <typename T>
+std::string triedInCode(const std::string& text)
+{
+    const std::optional<T> read = Convert<T>::tryFromString(text);
+    return read ? code(plain(*read)) : code("std::nullopt");
 }
 
 // The one thing that all the conversions gave, or each of them where they differ.
@@ -116,6 +125,23 @@ const std::vector<Example>& examples()
          [] {
              return agreed({tried<char>("-"), tried<signed char>("-"), tried<unsigned char>("-")});
          }},
+        {"`\"+42\"`", [] { return triedInCode<int>("+42"); }},
+        {"`\"-1\"`", [] { return triedInCode<unsigned>("-1"); }},
+        {"`\"0x1p3\"`", [] { return triedInCode<double>("0x1p3"); }},
+        {"`\"4.9e-324\"`", [] { return triedInCode<double>("4.9e-324"); }},
+        {"`\"2.2250738585072014e-308\"`",
+         [] { return triedInCode<double>("2.2250738585072014e-308"); }},
+        {"`\"1e-400\"`", [] { return triedInCode<double>("1e-400"); }},
+        {"`\"nan\"`",
+         [] {
+             return agreed({triedInCode<double>("nan"), triedInCode<double>("-nan"),
+                            triedInCode<double>("INF"), triedInCode<double>("infinity")});
+         }},
+        {"`\"2.22507e-308\"`", [] { return triedInCode<double>("2.22507e-308"); }},
+        {"`\"Alice Smith\"`", [] { return triedInCode<std::string>("Alice Smith"); }},
+        {"`\"\"`", [] { return triedInCode<std::string>(""); }},
+        {"`\"7\"`", [] { return triedInCode<std::uint8_t>("7"); }},
+        {"`\"7\"`", [] { return triedInCode<unsigned>("7"); }},
         {"`\"I am a widget\"`",
          [] {
              return Convert<Vitrine<Widget>>::tryFromString("I am a widget") ? "a widget"

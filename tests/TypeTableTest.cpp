@@ -62,6 +62,12 @@ std::string shown(const T& value)
     return "`" + out.str() + "`";
 }
 
+template <typename T>
+std::string shownOrNone(const std::optional<T>& read)
+{
+    return read ? shown(*read) : "`std::nullopt`";
+}
+
 std::string inQuotes(const std::string& text)
 {
     return "`\"" + text + "\"`";
@@ -137,6 +143,8 @@ std::optional<std::string> localeRow()
     const double lenient = Convert<double>::fromString("3.25");
     const std::string grouped = tried<double>("3.25");
     const std::optional<double> decimalComma = Convert<double>::tryFromString("3,25");
+    const std::optional<double> groupedDouble = Convert<double>::tryFromString("3.250");
+    const std::optional<int> groupedInt = Convert<int>::tryFromString("1.000");
     // The values are shown as the table shows every value, in the "C" locale.
     std::locale::global(previous);
     return cells("any, after `std::locale::global(std::locale(\"de_DE.UTF-8\"))`",
@@ -145,7 +153,10 @@ std::optional<std::string> localeRow()
                      " as a `double`: text read under another locale can change its value",
                  inQuotes("3.25") + " gives " + grouped +
                      ", its digits not grouped as the locale groups them; " + inQuotes("3,25") +
-                     " gives " + (decimalComma ? shown(*decimalComma) : "`std::nullopt`"),
+                     " gives " + shownOrNone(decimalComma) + "; but " + inQuotes("3.250") +
+                     " gives " + shownOrNone(groupedDouble) + " as a `double`, and " +
+                     inQuotes("1.000") + " gives " + shownOrNone(groupedInt) +
+                     " as an `int`: digits grouped as the locale groups them pass, silently",
                  "as for its type");
 }
 

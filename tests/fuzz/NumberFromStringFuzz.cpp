@@ -4,14 +4,17 @@
 // standard library's to say: fromString gives what that stream's extraction
 // gives; tryFromString gives the same value where the extraction does not
 // fail and leaves nothing after it but blanks, as the stream's locale tells
-// them, and, for an unsigned number, no minus sign comes first, and no value
-// otherwise.
+// them, and, for an unsigned number, no minus sign comes first, for a
+// floating-point one, the text is decimal and its number normal, but the
+// smallest normal one, or a zero written with no digit but 0 before its
+// exponent; and no value otherwise.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <locale>
 #include <optional>
 #include <sstream>
@@ -51,6 +54,19 @@ Reading<Number> reference(const std::string& text)
     }
     if constexpr (std::is_unsigned_v<Number>) {
         whole = whole && text[first] != '-';
+    }
+    if constexpr (std::is_floating_point_v<Number>) {
+        bool zeroDigits = true;
+        for (std::size_t index = first;
+             index < text.size() && text[index] != 'e' && text[index] != 'E';
+             ++index) {
+            zeroDigits = zeroDigits && (text[index] < '1' || text[index] > '9');
+        }
+        const bool decimal =
+            text.find('x') == std::string::npos && text.find('X') == std::string::npos;
+        whole = whole && decimal &&
+                ((std::isnormal(value) && std::fabs(value) != std::numeric_limits<Number>::min()) ||
+                 (value == 0 && zeroDigits));
     }
     return {value, whole};
 }

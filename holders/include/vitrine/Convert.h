@@ -5,6 +5,7 @@
 #define VITRINE_HOLDERS_CONVERT_H
 
 #include <vitrine/detail/Demangle.h>
+#include <vitrine/detail/FloatingText.h>
 #include <vitrine/detail/MinusSign.h>
 #include <vitrine/detail/Streamable.h>
 
@@ -111,7 +112,11 @@ public:
     // Throws what the insertion or the stream throws.
     static std::string toString(T& value)
     {
-        static_assert(vitrine::detail::IsInsertable<T>::value,
+        static_assert(!vitrine::detail::IsInsertableOnlyModifiable<T>::value,
+                      "Convert<T>::toString writes T through an insertion operator that takes it "
+                      "modifiable, as a holder's does, and this T is const: name T without const, "
+                      "as in Convert<Vitrine<int>>, and pass it a named, non-const value");
+        static_assert(vitrine::detail::IsInsertable<std::remove_const_t<T>>::value,
                       "Convert<T>::toString writes T through its insertion operator, and finds "
                       "none for this T: declare std::ostream& operator<<(std::ostream&, T&) in "
                       "T's own namespace, or before the vitrine headers are included");
@@ -129,14 +134,18 @@ public:
     // extraction left it. Throws what the extraction or the stream throws.
     static T fromString(const std::string& text)
     {
-        static_assert(std::is_default_constructible<T>::value,
+        static_assert(!std::is_const<T>::value,
+                      "Convert<T>::fromString reads into a T, and this T is const: name T "
+                      "without const, as in Convert<Vitrine<int>>, and keep the result in a "
+                      "const variable if it must not change");
+        static_assert(std::is_const<T>::value || std::is_default_constructible<T>::value,
                       "Convert<T>::fromString starts from a default-constructed T, and this T "
                       "has no default constructor (a Vitrine<T> has one where its T has one)");
-        static_assert(vitrine::detail::IsExtractable<T>::value,
+        static_assert(std::is_const<T>::value || vitrine::detail::IsExtractable<T>::value,
                       "Convert<T>::fromString reads T through its extraction operator, and finds "
                       "none for this T: declare std::istream& operator>>(std::istream&, T&) in "
                       "T's own namespace, or before the vitrine headers are included");
-        if constexpr (std::is_default_constructible<T>::value &&
+        if constexpr (!std::is_const<T>::value && std::is_default_constructible<T>::value &&
                       vitrine::detail::IsExtractable<T>::value) {
             auto in = vitrine::detail::textReader(text);
             vitrine::detail::passErrorsThrough(in);
@@ -152,19 +161,26 @@ public:
     // nothing after it but blanks, as the stream's locale tells them; empty
     // for the empty or blank text, text that cannot be read, text left over
     // and a number out of range. For an unsigned number, and a holder of one,
-    // a minus sign, which the extraction would wrap around, is no value.
+    // a minus sign, which the extraction would wrap around, is no value; for
+    // a floating-point one, only decimal text of zero or of a normal number
+    // past the smallest is, the same on every standard library
+    // (detail/FloatingText.h).
     // Reads through the stream that fromString reads through, and throws what
     // the extraction or the stream throws, as fromString does.
     static std::optional<T> tryFromString(const std::string& text)
     {
-        static_assert(std::is_default_constructible<T>::value,
+        static_assert(!std::is_const<T>::value,
+                      "Convert<T>::tryFromString reads into a T, and this T is const: name T "
+                      "without const, as in Convert<Vitrine<int>>, and keep the result in a "
+                      "const variable if it must not change");
+        static_assert(std::is_const<T>::value || std::is_default_constructible<T>::value,
                       "Convert<T>::tryFromString starts from a default-constructed T, and this T "
                       "has no default constructor (a Vitrine<T> has one where its T has one)");
-        static_assert(vitrine::detail::IsExtractable<T>::value,
+        static_assert(std::is_const<T>::value || vitrine::detail::IsExtractable<T>::value,
                       "Convert<T>::tryFromString reads T through its extraction operator, and "
                       "finds none for this T: declare std::istream& operator>>(std::istream&, T&) "
                       "in T's own namespace, or before the vitrine headers are included");
-        if constexpr (std::is_default_constructible<T>::value &&
+        if constexpr (!std::is_const<T>::value && std::is_default_constructible<T>::value &&
                       vitrine::detail::IsExtractable<T>::value) {
             auto in = vitrine::detail::textReader(text);
             vitrine::detail::passErrorsThrough(in);
@@ -177,6 +193,12 @@ public:
             in >> value;
             if (in.fail() || !(in >> std::ws).eof()) {
                 return std::nullopt;
+            }
+            if constexpr (vitrine::detail::ReadsAsFloatingPoint<T>::value) {
+                if (!vitrine::detail::readsAlikeEverywhere(text,
+                                                           vitrine::detail::readNumber(value))) {
+                    return std::nullopt;
+                }
             }
             return value;
         } else {

@@ -40,6 +40,15 @@ struct IsExtractable<T, std::void_t<decltype(std::declval<std::istream&>() >> st
     : std::true_type {
 };
 
+// True where T is const and `std::ostream& << T&` names no operator that it
+// would name for T without const, as for a const holder, whose operator takes
+// it modifiable: what is wrong is the const, not a missing operator.
+template <typename T>
+struct IsInsertableOnlyModifiable
+    : std::bool_constant<std::is_const<T>::value && !IsInsertable<T>::value &&
+                         IsInsertable<std::remove_const_t<T>>::value> {
+};
+
 // False for every T, for a static_assert that must fail only where a
 // template is instantiated.
 template <typename T>
