@@ -134,8 +134,10 @@ const std::vector<Example>& examples()
         {"`\"1e-400\"`", [] { return triedInCode<double>("1e-400"); }},
         {"`\"nan\"`",
          [] {
-             return agreed({triedInCode<double>("nan"), triedInCode<double>("-nan"),
-                            triedInCode<double>("INF"), triedInCode<double>("infinity")});
+             return agreed({triedInCode<double>("nan"),
+                            triedInCode<double>("-nan"),
+                            triedInCode<double>("INF"),
+                            triedInCode<double>("infinity")});
          }},
         {"`\"2.22507e-308\"`", [] { return triedInCode<double>("2.22507e-308"); }},
         {"`\"Alice Smith\"`", [] { return triedInCode<std::string>("Alice Smith"); }},
