@@ -160,7 +160,8 @@ public:
     // it where it has only the const one.
     std::string text()
     {
-        std::string written = std::move(stream()).str();  // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
+        std::string written =
+            std::move(stream()).str();  // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
         written_ = written.size();
         return written;
     }
@@ -185,7 +186,8 @@ public:
     }
 
 protected:
-    pos_type seekoff(off_type offset, std::ios_base::seekdir way, std::ios_base::openmode which) override
+    pos_type
+    seekoff(off_type offset, std::ios_base::seekdir way, std::ios_base::openmode which) override
     {
         off_type from = gptr() - eback();
         if (way == std::ios_base::beg) {
