@@ -1,16 +1,21 @@
 // Times Convert's conversions of int, Vitrine<int>, double and Vitrine<double>
 // against boost::lexical_cast's, side by side in one run, and prints each
 // one's time per call and its ratio to lexical_cast's.
+//
+// usage: conversion-speed [calls]   (calls per round; default 1000000)
 
 #include <boost/lexical_cast.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
@@ -42,6 +47,23 @@ double nanosecondsPerCall(long calls, double& sum, Work work)
     return spent.count() / static_cast<double>(calls);
 }
 
+// Each round times Convert's work, then lexical_cast's, so that a machine
+// busy for a while slows both; the fastest round of each is the figure.
+constexpr int rounds = 5;
+
+template <typename ConvertWork, typename CastWork>
+std::pair<double, double>
+fastestOfRounds(long calls, double& sum, ConvertWork convertWork, CastWork castWork)
+{
+    std::pair<double, double> fastest(std::numeric_limits<double>::max(),
+                                      std::numeric_limits<double>::max());
+    for (int round = 0; round < rounds; ++round) {
+        fastest.first = std::min(fastest.first, nanosecondsPerCall(calls, sum, convertWork));
+        fastest.second = std::min(fastest.second, nanosecondsPerCall(calls, sum, castWork));
+    }
+    return fastest;
+}
+
 // The rows of one type: Held is T or Vitrine<T>, Number the T itself. Gives
 // the sum of what the calls gave.
 template <typename Held, typename Number>
@@ -55,30 +77,42 @@ compare(const char* name, const std::array<const char*, 8>& texts, long calls, c
         textsAsStrings[index] = texts[index];
         numbers[index] = valueOf<Number>(texts[index]);
     }
-    const double convertToString = nanosecondsPerCall(calls, sum, [&](std::size_t index) {
-        Held held(numbers[index]);
-        return static_cast<double>(Convert<Held>::toString(held).size());
-    });
-    const double castToString = nanosecondsPerCall(calls, sum, [&](std::size_t index) {
-        return static_cast<double>(boost::lexical_cast<std::string>(numbers[index]).size());
-    });
-    const double convertFromString = nanosecondsPerCall(calls, sum, [&](std::size_t index) {
-        Held read = Convert<Held>::fromString(textsAsStrings[index]);
-        return static_cast<double>(Vitrine<Number>(read).value());
-    });
-    const double castFromString = nanosecondsPerCall(calls, sum, [&](std::size_t index) {
-        return static_cast<double>(boost::lexical_cast<Number>(textsAsStrings[index]));
-    });
-    const double convertTryFromString = nanosecondsPerCall(calls, sum, [&](std::size_t index) {
-        std::optional<Held> read = Convert<Held>::tryFromString(textsAsStrings[index]);
-        return read ? static_cast<double>(Vitrine<Number>(*read).value()) : 0.0;
-    });
-    const double castTryFromString = nanosecondsPerCall(calls, sum, [&](std::size_t index) {
-        Number read{};
-        const bool readable = boost::conversion::try_lexical_convert(textsAsStrings[index], read);
-        return readable ? static_cast<double>(read) : 0.0;
-    });
-    const auto row = [&](const char* operation, double convert, double cast) {
+    const auto toString = fastestOfRounds(
+        calls,
+        sum,
+        [&](std::size_t index) {
+            Held held(numbers[index]);
+            return static_cast<double>(Convert<Held>::toString(held).size());
+        },
+        [&](std::size_t index) {
+            return static_cast<double>(boost::lexical_cast<std::string>(numbers[index]).size());
+        });
+    const auto fromString = fastestOfRounds(
+        calls,
+        sum,
+        [&](std::size_t index) {
+            Held read = Convert<Held>::fromString(textsAsStrings[index]);
+            return static_cast<double>(Vitrine<Number>(read).value());
+        },
+        [&](std::size_t index) {
+            return static_cast<double>(boost::lexical_cast<Number>(textsAsStrings[index]));
+        });
+    const auto tryFromString = fastestOfRounds(
+        calls,
+        sum,
+        [&](std::size_t index) {
+            std::optional<Held> read = Convert<Held>::tryFromString(textsAsStrings[index]);
+            return read ? static_cast<double>(Vitrine<Number>(*read).value()) : 0.0;
+        },
+        [&](std::size_t index) {
+            Number read{};
+            const bool readable =
+                boost::conversion::try_lexical_convert(textsAsStrings[index], read);
+            return readable ? static_cast<double>(read) : 0.0;
+        });
+    const auto row = [&](const char* operation, std::pair<double, double> figures) {
+        const double convert = figures.first;
+        const double cast = figures.second;
         std::printf("| %s | %s | %.1f | %.1f | %.2f | %s |\n",
                     name,
                     operation,
@@ -87,9 +121,9 @@ compare(const char* name, const std::array<const char*, 8>& texts, long calls, c
                     convert / cast,
                     goal);
     };
-    row("toString", convertToString, castToString);
-    row("fromString", convertFromString, castFromString);
-    row("tryFromString", convertTryFromString, castTryFromString);
+    row("toString", toString);
+    row("fromString", fromString);
+    row("tryFromString", tryFromString);
     return sum;
 }
 
@@ -97,12 +131,12 @@ compare(const char* name, const std::array<const char*, 8>& texts, long calls, c
 
 int main(int argc, char** argv)
 {
-    const long calls = argc == 2 ? std::strtol(argv[1], nullptr, 10) : 2000000;
+    const long calls = argc == 2 ? std::strtol(argv[1], nullptr, 10) : 1000000;
     if (argc > 2 || calls <= 0) {
         std::fputs("usage: conversion-speed [calls]\n", stderr);
         return 2;
     }
-    std::printf("%ld calls each; ns per call\n\n", calls);
+    std::printf("ns per call, the fastest of %d rounds of %ld calls each\n\n", rounds, calls);
     std::puts("| T | operation | Convert | boost::lexical_cast | ratio | goal |");
     std::puts("|---|---|---:|---:|---:|---|");
     double sum = compare<int, int>("int", intTexts, calls, "within 3");
