@@ -229,9 +229,10 @@ inline namespace span_reader {
 // Where the library has std::ispanstream: one that reads the text where it lies.
 using ReaderStream = std::ispanstream;
 
-inline ReaderStream textReader(const std::string& text)
+// What the reader is made from.
+inline std::span<const char> readerSource(const std::string& text)
 {
-    return ReaderStream(std::span<const char>(text.data(), text.size()));
+    return {text.data(), text.size()};
 }
 
 #else
@@ -241,12 +242,17 @@ inline namespace copying_reader {
 // copy of the text.
 using ReaderStream = std::istringstream;
 
-inline ReaderStream textReader(const std::string& text)
+inline const std::string& readerSource(const std::string& text)
 {
-    return ReaderStream(text);
+    return text;
 }
 
 #endif
+
+inline ReaderStream textReader(const std::string& text)
+{
+    return ReaderStream(readerSource(text));
+}
 
 // The stream fromString and tryFromString read T through: the thread's kept
 // one, set on the text, or a new one.
@@ -261,7 +267,7 @@ public:
             clearState(reader.stream);
             kept_ = &reader.stream;
         } else {
-            passErrorsThrough(own_.emplace(textReader(text)));
+            passErrorsThrough(own_.emplace(readerSource(text)));
         }
     }
 
