@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iomanip>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -113,13 +113,9 @@ compare(const char* name, const std::array<const char*, 8>& texts, long calls, c
     const auto row = [&](const char* operation, std::pair<double, double> figures) {
         const double convert = figures.first;
         const double cast = figures.second;
-        std::printf("| %s | %s | %.1f | %.1f | %.2f | %s |\n",
-                    name,
-                    operation,
-                    convert,
-                    cast,
-                    convert / cast,
-                    goal);
+        std::cout << "| " << name << " | " << operation << " | " << std::setprecision(1) << convert
+                  << " | " << cast << " | " << std::setprecision(2) << convert / cast << " | "
+                  << goal << " |\n";
     };
     row("toString", toString);
     row("fromString", fromString);
@@ -129,20 +125,29 @@ compare(const char* name, const std::array<const char*, 8>& texts, long calls, c
 
 }  // namespace
 
+// Exits 1 where lexical_cast refuses a text, 2 on a wrong argument.
 int main(int argc, char** argv)
 {
     const long calls = argc == 2 ? std::strtol(argv[1], nullptr, 10) : 1000000;
     if (argc > 2 || calls <= 0) {
-        std::fputs("usage: conversion-speed [calls]\n", stderr);
+        std::cerr << "usage: conversion-speed [calls]\n";
         return 2;
     }
-    std::printf("ns per call, the fastest of %d rounds of %ld calls each\n\n", rounds, calls);
-    std::puts("| T | operation | Convert | boost::lexical_cast | ratio | goal |");
-    std::puts("|---|---|---:|---:|---:|---|");
-    double sum = compare<int, int>("int", intTexts, calls, "within 3");
-    sum += compare<Vitrine<int>, int>("Vitrine<int>", intTexts, calls, "within 3");
-    sum += compare<double, double>("double", doubleTexts, calls, "at or below 1");
-    sum += compare<Vitrine<double>, double>("Vitrine<double>", doubleTexts, calls, "at or below 1");
-    std::printf("\n(the sum of what the calls gave: %g)\n", sum);
+    try {
+        std::cout << "ns per call, the fastest of " << rounds << " rounds of " << calls
+                  << " calls each\n\n"
+                  << "| T | operation | Convert | boost::lexical_cast | ratio | goal |\n"
+                  << "|---|---|---:|---:|---:|---|\n"
+                  << std::fixed;
+        double sum = compare<int, int>("int", intTexts, calls, "within 3");
+        sum += compare<Vitrine<int>, int>("Vitrine<int>", intTexts, calls, "within 3");
+        sum += compare<double, double>("double", doubleTexts, calls, "at or below 1");
+        sum += compare<Vitrine<double>, double>(
+            "Vitrine<double>", doubleTexts, calls, "at or below 1");
+        std::cout << std::defaultfloat << "\n(the sum of what the calls gave: " << sum << ")\n";
+    } catch (const boost::bad_lexical_cast& error) {
+        std::cerr << "conversion-speed: " << error.what() << '\n';
+        return 1;
+    }
     return 0;
 }

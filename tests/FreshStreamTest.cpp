@@ -93,7 +93,11 @@ using Meddling = void (*)(std::ios&);
 void leaveAlone(std::ios& /*stream*/) {}
 
 // What the meddler below does; the test sets it.
-Meddling currentMeddling = leaveAlone;
+Meddling& currentMeddling()
+{
+    static Meddling meddling = leaveAlone;
+    return meddling;
+}
 
 // A type that writes or reads one word, then meddles with its stream.
 struct Meddler {
@@ -103,14 +107,14 @@ struct Meddler {
 std::ostream& operator<<(std::ostream& out, Meddler& meddler)
 {
     out << meddler.word;
-    currentMeddling(out);
+    currentMeddling()(out);
     return out;
 }
 
 std::istream& operator>>(std::istream& in, Meddler& meddler)
 {
     in >> meddler.word;
-    currentMeddling(in);
+    currentMeddling()(in);
     return in;
 }
 
@@ -180,15 +184,30 @@ void convertMeddlers()
     ignoringErrors([] { return Convert<Vitrine<Meddler>>::tryFromString("word"); });
 }
 
-int callbackEvents = 0;
+// The events that have reached countEvent.
+int& callbackEvents()
+{
+    static int events = 0;
+    return events;
+}
 
 void countEvent(std::ios_base::event /*event*/, std::ios_base& /*stream*/, int /*index*/)
 {
-    ++callbackEvents;
+    ++callbackEvents();
 }
 
-std::stringbuf elsewhere;
-int pointedAt = 0;
+// Another buffer, and something to point at, for the meddlings below.
+std::stringbuf& elsewhere()
+{
+    static std::stringbuf buffer;
+    return buffer;
+}
+
+int& pointedAt()
+{
+    static int target = 0;
+    return target;
+}
 
 struct MeddlingCase {
     const char* name;
@@ -206,9 +225,9 @@ class FreshStreamAfterMeddling : public ::testing::TestWithParam<MeddlingCase> {
 // a newly made stream gives.
 TEST_P(FreshStreamAfterMeddling, GivesTheNewStreamsAnswers)
 {
-    currentMeddling = GetParam().meddling;
+    currentMeddling() = GetParam().meddling;
     convertMeddlers();
-    currentMeddling = leaveAlone;
+    currentMeddling() = leaveAlone;
     EXPECT_EQ(followingAnswers(), freshAnswers());
 }
 
@@ -238,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeddlingCase{"locale", [](std::ios& s) { s.imbue(groupingLocale()); }},
         MeddlingCase{"buffer_locale", [](std::ios& s) { s.rdbuf()->pubimbue(groupingLocale()); }},
         MeddlingCase{"word", [](std::ios& s) { s.iword(wordIndex()) = 1; }},
-        MeddlingCase{"pointer", [](std::ios& s) { s.pword(wordIndex()) = &pointedAt; }},
+        MeddlingCase{"pointer", [](std::ios& s) { s.pword(wordIndex()) = &pointedAt(); }},
         MeddlingCase{"callback", [](std::ios& s) { s.register_callback(countEvent, 0); }},
         MeddlingCase{"tie", [](std::ios& s) { s.tie(&std::cout); }},
         MeddlingCase{
@@ -248,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeddlingCase{"failbit", [](std::ios& s) { s.setstate(std::ios_base::failbit); }},
         MeddlingCase{"eofbit", [](std::ios& s) { s.setstate(std::ios_base::eofbit); }},
         MeddlingCase{"badbit", [](std::ios& s) { s.setstate(std::ios_base::badbit); }},
-        MeddlingCase{"buffer", [](std::ios& s) { s.rdbuf(&elsewhere); }},
+        MeddlingCase{"buffer", [](std::ios& s) { s.rdbuf(&elsewhere()); }},
         MeddlingCase{"throws",
                      [](std::ios& /*stream*/) { throw std::runtime_error("from the operator"); }}),
     [](const ::testing::TestParamInfo<MeddlingCase>& meddlingCase) {
@@ -259,19 +278,19 @@ INSTANTIATE_TEST_SUITE_P(
 // conversion returns, as with a stream made for the call, and nothing after.
 TEST(FreshStream, ACallbackHearsItsStreamEndBeforeTheConversionReturns)
 {
-    currentMeddling = [](std::ios& s) { s.register_callback(countEvent, 0); };
+    currentMeddling() = [](std::ios& s) { s.register_callback(countEvent, 0); };
     Meddler meddler;
-    callbackEvents = 0;
+    callbackEvents() = 0;
     Convert<Meddler>::toString(meddler);
-    const int afterWriting = callbackEvents;
+    const int afterWriting = callbackEvents();
     Convert<Meddler>::fromString("word");
-    const int afterReading = callbackEvents;
-    currentMeddling = leaveAlone;
+    const int afterReading = callbackEvents();
+    currentMeddling() = leaveAlone;
     followingAnswers();
 
     EXPECT_EQ(afterWriting, 1);
     EXPECT_EQ(afterReading, 2);
-    EXPECT_EQ(callbackEvents, 2);
+    EXPECT_EQ(callbackEvents(), 2);
 }
 
 // A type whose operators convert within themselves: another type through
@@ -284,10 +303,10 @@ struct Nesting {
 std::ostream& operator<<(std::ostream& out, Nesting& nesting)
 {
     Vitrine<int> held(nesting.number);
-    currentMeddling = [](std::ios& s) { s.flags(std::ios_base::hex | std::ios_base::showbase); };
+    currentMeddling() = [](std::ios& s) { s.flags(std::ios_base::hex | std::ios_base::showbase); };
     Meddler meddler;
     const std::string meddled = Convert<Meddler>::toString(meddler);
-    currentMeddling = leaveAlone;
+    currentMeddling() = leaveAlone;
     out << Convert<Vitrine<int>>::toString(held) << ' ' << meddled << ' ';
     return out << nesting.number;
 }
@@ -318,8 +337,7 @@ TEST(FreshStream, AConversionWithinAConversionHasAStreamOfItsOwn)
     EXPECT_EQ(read.number, 42);
     EXPECT_EQ(read.inner, "42.5,word");
     const std::optional<Nesting> tried = Convert<Nesting>::tryFromString(" 8 rest ");
-    ASSERT_TRUE(tried.has_value());
-    EXPECT_EQ(tried->inner, "8.5,rest");
+    EXPECT_EQ(tried.value_or(Nesting{0, "no value"}).inner, "8.5,rest");
     EXPECT_EQ(followingAnswers(), freshAnswers());
 }
 

@@ -375,7 +375,7 @@ TEST(KeptReader, ReadsTheTableAsACopyingStringStreamDoes)
 {
     for (const ReadingCase& reading : tableReadings) {
         SCOPED_TRACE(std::string(reading.type) + " from \"" + reading.text + "\"");
-        vitrine::detail::KeptReader& kept = vitrine::detail::kept<vitrine::detail::KeptReader>();
+        auto& kept = vitrine::detail::kept<vitrine::detail::KeptReader>();
         kept.buffer.pointAt(reading.text);
         kept.stream.clear();
         std::istringstream copying(reading.text);

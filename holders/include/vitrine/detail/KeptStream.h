@@ -86,8 +86,10 @@ KeptSlot<Kept>& keptSlot()
 template <typename Kept>
 Kept& kept()
 {
-    KeptSlot<Kept>& slot = keptSlot<Kept>();
+    auto& slot = keptSlot<Kept>();
     if (slot.made == nullptr) {
+        // Made in the slot's own storage, and ended there: nothing to delete.
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
         slot.made = ::new (static_cast<void*>(slot.storage.data())) Kept();
     }
     return *slot.made;
@@ -129,12 +131,14 @@ public:
     TextWriter()
     {
         if (servesFromKeptStream<T>()) {
-            std::ostringstream& stream = kept<KeptWriter>().stream;
-            stream.str(std::string());
-            clearState(stream);
-            kept_ = &stream;
+            std::ostringstream& writer = kept<KeptWriter>().stream;
+            writer.str(std::string());
+            clearState(writer);
+            stream_ = &writer;
+            kept_ = true;
         } else {
-            passErrorsThrough(own_.emplace());
+            stream_ = &own_.emplace();
+            passErrorsThrough(*stream_);
         }
     }
     TextWriter(const TextWriter&) = delete;
@@ -147,14 +151,14 @@ public:
     // it is ended, and the next call makes another.
     ~TextWriter()
     {
-        if (kept_ != nullptr && written_ >= std::string().capacity()) {
-            KeptSlot<KeptWriter>& slot = keptSlot<KeptWriter>();
+        if (kept_ && written_ >= std::string().capacity()) {
+            auto& slot = keptSlot<KeptWriter>();
             slot.made->~KeptWriter();
             slot.made = nullptr;
         }
     }
 
-    std::ostringstream& stream() { return kept_ != nullptr ? *kept_ : *own_; }
+    std::ostringstream& stream() { return *stream_; }
 
     // Moves the text out where the library has C++20's rvalue str(), copies
     // it where it has only the const one.
@@ -167,7 +171,8 @@ public:
     }
 
 private:
-    std::ostringstream* kept_ = nullptr;
+    std::ostringstream* stream_ = nullptr;
+    bool kept_ = false;
     std::optional<std::ostringstream> own_;
     std::size_t written_ = std::numeric_limits<std::size_t>::max();
 };
@@ -197,10 +202,10 @@ protected:
         }
         const off_type position = from + offset;
         if ((which & std::ios_base::in) == 0 || position < 0 || position > egptr() - eback()) {
-            return pos_type(off_type(-1));
+            return {off_type(-1)};
         }
         setg(eback(), eback() + position, egptr());
-        return pos_type(position);
+        return {position};
     }
 
     pos_type seekpos(pos_type position, std::ios_base::openmode which) override
@@ -262,19 +267,20 @@ public:
     explicit TextReader(const std::string& text)
     {
         if (servesFromKeptStream<T>()) {
-            KeptReader& reader = kept<KeptReader>();
+            auto& reader = kept<KeptReader>();
             reader.buffer.pointAt(text);
             clearState(reader.stream);
-            kept_ = &reader.stream;
+            stream_ = &reader.stream;
         } else {
-            passErrorsThrough(own_.emplace(readerSource(text)));
+            stream_ = &own_.emplace(readerSource(text));
+            passErrorsThrough(*stream_);
         }
     }
 
-    std::istream& stream() { return kept_ != nullptr ? *kept_ : *own_; }
+    std::istream& stream() { return *stream_; }
 
 private:
-    std::istream* kept_ = nullptr;
+    std::istream* stream_ = nullptr;
     std::optional<ReaderStream> own_;
 };
 
