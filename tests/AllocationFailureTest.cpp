@@ -116,6 +116,12 @@ TEST(FailingAllocation, ToStringThrowsOrGivesTheText)
         Allocations::some,
         [&] { return Convert<Vitrine<Widget>>::toString(widget); },
         exhaustedWrite);
+    // Longer than a string's own storage: the thread's kept writer grows.
+    std::string longWord(40, 'w');
+    expectEachFailureThrowsOrChangesNothing(
+        Allocations::some,
+        [&] { return Convert<std::string>::toString(longWord); },
+        exhaustedWrite);
 }
 
 TEST(FailingAllocation, FromStringThrowsOrGivesTheValue)

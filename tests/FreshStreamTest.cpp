@@ -470,4 +470,91 @@ TEST(KeptStreams, TakeAtMostAKibibyteOfThreadLocalStorage)
     EXPECT_LE(kept, std::size_t{1024});
 }
 
+// The kept streams are kept: a mark put on each (a precision no conversion
+// of the library's types sets or reads) stays through the calls, but for the
+// writer after a text longer than a string holds in its own storage, which
+// ends it; the next call makes another, unmarked.
+TEST(KeptStreams, AreKeptBetweenCallsButTheWriterAfterALongText)
+{
+    auto& writer = vitrine::detail::kept<vitrine::detail::KeptWriter>().stream;
+    auto& reader = vitrine::detail::kept<vitrine::detail::KeptReader>().stream;
+    constexpr std::streamsize mark = 17;
+    writer.precision(mark);
+    reader.precision(mark);
+    int number = 42;
+    std::string shortText(std::string().capacity(), 's');
+    std::string longText(std::string().capacity() + 1, 'l');
+    std::vector<std::string> given;
+    given.push_back(Convert<int>::toString(number));
+    given.push_back(Convert<std::string>::toString(shortText));
+    given.push_back(std::to_string(Convert<int>::fromString("7")));
+    given.push_back(Convert<std::string>::fromString(longText));
+    const std::streamsize writerAfterShortTexts =
+        vitrine::detail::kept<vitrine::detail::KeptWriter>().stream.precision();
+    given.push_back(Convert<std::string>::toString(longText));
+    const std::streamsize writerAfterALongText =
+        vitrine::detail::kept<vitrine::detail::KeptWriter>().stream.precision();
+    const std::streamsize readerAfterAll =
+        vitrine::detail::kept<vitrine::detail::KeptReader>().stream.precision();
+    vitrine::detail::kept<vitrine::detail::KeptReader>().stream.precision(6);
+
+    EXPECT_EQ(given, (std::vector<std::string>{"42", shortText, "7", longText, longText}));
+    EXPECT_EQ(writerAfterShortTexts, mark);
+    EXPECT_EQ(writerAfterALongText, 6);
+    EXPECT_EQ(readerAfterAll, mark);
+}
+
+struct SeekCase {
+    const char* name;
+    std::streamoff offset;
+    std::ios_base::seekdir way;
+    std::ios_base::openmode which;
+};
+
+void PrintTo(const SeekCase& seekCase, std::ostream* out)
+{
+    *out << seekCase.name;
+}
+
+// Where a seek leads and what is read there, from the text's fourth character.
+std::string seekFromTheFourth(std::streambuf& buffer, const SeekCase& seek)
+{
+    buffer.pubseekoff(3, std::ios_base::beg, std::ios_base::in);
+    const std::streamoff reached = buffer.pubseekoff(seek.offset, seek.way, seek.which);
+    const std::streamoff again = buffer.pubseekpos(std::streampos(reached < 0 ? 1 : reached));
+    return std::to_string(reached) + " then " + std::to_string(again) + ", reads " +
+           std::to_string(buffer.sgetc());
+}
+
+class KeptReaderSeeks : public ::testing::TestWithParam<SeekCase> {};
+
+// The kept reader's buffer seeks as a string stream's that only reads does.
+TEST_P(KeptReaderSeeks, AsAStringStreamsBufferDoes)
+{
+    const std::string text = "seven";
+    vitrine::detail::TextSpanBuffer kept;
+    kept.pointAt(text);
+    std::stringbuf copying(text, std::ios_base::in);
+    EXPECT_EQ(seekFromTheFourth(kept, GetParam()), seekFromTheFourth(copying, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeks,
+    KeptReaderSeeks,
+    ::testing::Values(SeekCase{"begin", 0, std::ios_base::beg, std::ios_base::in},
+                      SeekCase{"second", 2, std::ios_base::beg, std::ios_base::in},
+                      SeekCase{"end", 0, std::ios_base::end, std::ios_base::in},
+                      SeekCase{"before_the_end", -2, std::ios_base::end, std::ios_base::in},
+                      SeekCase{"past_the_end", 1, std::ios_base::end, std::ios_base::in},
+                      SeekCase{"before_the_begin", -1, std::ios_base::beg, std::ios_base::in},
+                      SeekCase{"here", 0, std::ios_base::cur, std::ios_base::in},
+                      SeekCase{"back", -1, std::ios_base::cur, std::ios_base::in},
+                      SeekCase{"on", 1, std::ios_base::cur, std::ios_base::in},
+                      SeekCase{"back_to_the_begin", -3, std::ios_base::cur, std::ios_base::in},
+                      SeekCase{"on_to_the_end", 2, std::ios_base::cur, std::ios_base::in},
+                      SeekCase{"writing", 0, std::ios_base::beg, std::ios_base::out}),
+    [](const ::testing::TestParamInfo<SeekCase>& seekCase) {
+        return std::string(seekCase.param.name);
+    });
+
 }  // namespace

@@ -151,7 +151,7 @@ public:
     // it is ended, and the next call makes another.
     ~TextWriter()
     {
-        if (kept_ && written_ >= std::string().capacity()) {
+        if (kept_ && written_ > std::string().capacity()) {
             auto& slot = keptSlot<KeptWriter>();
             slot.made->~KeptWriter();
             slot.made = nullptr;
