@@ -51,6 +51,8 @@ int mismatchesOfOneThread(int threadIndex)
         std::string longWord(40 + threadIndex, static_cast<char>('a' + threadIndex));
         expect(Convert<std::string>::toString(longWord) == longWord);
         expect(Convert<std::string>::tryFromString(" " + longWord + " ") == longWord);
+        expect(!Convert<std::string>::tryFromString(longWord + " more").has_value());
+        expect(!Convert<std::string>::tryFromString(" ").has_value());
 
         const std::string word = "thread" + std::to_string(threadIndex);
         const Vitrine<Widget> widgetHolder{Widget(word)};

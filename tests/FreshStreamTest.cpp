@@ -521,7 +521,8 @@ std::string seekFromTheFourth(std::streambuf& buffer, const SeekCase& seek)
 {
     buffer.pubseekoff(3, std::ios_base::beg, std::ios_base::in);
     const std::streamoff reached = buffer.pubseekoff(seek.offset, seek.way, seek.which);
-    const std::streamoff again = buffer.pubseekpos(std::streampos(reached < 0 ? 1 : reached));
+    const std::streamoff again =
+        buffer.pubseekpos(std::streampos(reached < 0 ? 1 : reached), std::ios_base::in);
     return std::to_string(reached) + " then " + std::to_string(again) + ", reads " +
            std::to_string(buffer.sgetc());
 }
@@ -552,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeekCase{"on", 1, std::ios_base::cur, std::ios_base::in},
                       SeekCase{"back_to_the_begin", -3, std::ios_base::cur, std::ios_base::in},
                       SeekCase{"on_to_the_end", 2, std::ios_base::cur, std::ios_base::in},
-                      SeekCase{"writing", 0, std::ios_base::beg, std::ios_base::out}),
+                      SeekCase{"writing", 1, std::ios_base::beg, std::ios_base::out}),
     [](const ::testing::TestParamInfo<SeekCase>& seekCase) {
         return std::string(seekCase.param.name);
     });

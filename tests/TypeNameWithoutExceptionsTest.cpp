@@ -35,7 +35,10 @@ TEST(TypeNameWithoutExceptions, AbortsWhereTheDemanglerRunsOutOfMemory)
 // The first allocation of writing a text longer than a string holds in its
 // own storage grows the stream's buffer: it fails, and the write stops where
 // the storage ends, reporting nothing. The thread's writer, failed, is put
-// back in order for the next call.
+// back in order for the next call. Not with libc++, whose string buffer is
+// compiled into the unit, here without exceptions, so that the exhausted
+// allocation cannot be caught inside the write.
+#ifndef _LIBCPP_VERSION
 TEST(ConversionsWithoutExceptions, WriteInFullAfterAWriteThatRanOutOfMemory)
 {
     std::string text(std::string().capacity() + 1, 'x');
@@ -48,5 +51,6 @@ TEST(ConversionsWithoutExceptions, WriteInFullAfterAWriteThatRanOutOfMemory)
     EXPECT_EQ(Convert<int>::toString(number), "42");
     EXPECT_EQ(Convert<std::string>::toString(text), text);
 }
+#endif
 
 }  // namespace

@@ -67,7 +67,7 @@ public:
         if constexpr (vitrine::detail::IsInsertable<T>::value) {
             writer.stream() << value;
         }
-        return writer.text();
+        return writer.text();  // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
     }
 
     // Text that cannot be read is no error: it leaves the value as the
