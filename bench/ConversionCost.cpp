@@ -1,5 +1,8 @@
 // Runs one conversion a fixed number of times, through Convert or through the
-// same stream code written by hand, so that callgrind can count each one's instructions.
+// same stream code written by hand, so that callgrind can count each one's
+// instructions: of holders of the standard library's types, which Convert
+// writes and reads through its thread's kept streams, and of a type of one's
+// own, for which it makes a stream at each call as the code by hand does.
 
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +69,69 @@ double handWrittenTryFromString()
     return in.fail() || !(in >> std::ws).eof() ? 0.0 : value;
 }
 
+// A type of one's own: a price, written and read as its double is.
+struct Price {
+    double amount = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, Price& price)
+{
+    return out << price.amount;
+}
+
+std::istream& operator>>(std::istream& in, Price& price)
+{
+    return in >> price.amount;
+}
+
+double convertOwnToString()
+{
+    Price price{42};
+    return static_cast<double>(Convert<Price>::toString(price).size());
+}
+
+double handWrittenOwnToString()
+{
+    Price price{42};
+    std::ostringstream out;
+    out.exceptions(std::ios_base::badbit);
+    out << price;
+    return static_cast<double>(out.str().size());
+}
+
+double convertOwnFromString()
+{
+    const std::string text = "3.14159";
+    return Convert<Price>::fromString(text).amount;
+}
+
+double handWrittenOwnFromString()
+{
+    const std::string text = "3.14159";
+    std::istringstream in(text);
+    in.exceptions(std::ios_base::badbit);
+    Price price{};
+    in >> price;
+    return price.amount;
+}
+
+double convertOwnTryFromString()
+{
+    const std::string text = "3.14159";
+    const std::optional<Price> read = Convert<Price>::tryFromString(text);
+    return read ? read->amount : 0.0;
+}
+
+double handWrittenOwnTryFromString()
+{
+    const std::string text = "3.14159";
+    std::istringstream in(text);
+    in.exceptions(std::ios_base::badbit);
+    Price price{};
+    in >> price;
+    return in.fail() || !(in >> std::ws).eof() ? 0.0 : price.amount;
+}
+
 // The loop, one function for each conversion, named after it in callgrind's
 // --toggle-collect. It sums what the conversions produced, so that none can
 // be left out.
@@ -91,6 +157,12 @@ const Run runs[] = {
     {"handWrittenFromString", repeatedly<handWrittenFromString>},
     {"convertTryFromString", repeatedly<convertTryFromString>},
     {"handWrittenTryFromString", repeatedly<handWrittenTryFromString>},
+    {"convertOwnToString", repeatedly<convertOwnToString>},
+    {"handWrittenOwnToString", repeatedly<handWrittenOwnToString>},
+    {"convertOwnFromString", repeatedly<convertOwnFromString>},
+    {"handWrittenOwnFromString", repeatedly<handWrittenOwnFromString>},
+    {"convertOwnTryFromString", repeatedly<convertOwnTryFromString>},
+    {"handWrittenOwnTryFromString", repeatedly<handWrittenOwnTryFromString>},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <ios>
 #include <new>
 #include <optional>
@@ -114,6 +116,12 @@ TEST(FailingAllocation, ToStringThrowsOrGivesTheText)
         Allocations::some,
         [&] { return Convert<Vitrine<Widget>>::toString(widget); },
         exhaustedWrite);
+    // Longer than a string's own storage: the thread's kept writer grows.
+    std::string longWord(40, 'w');
+    expectEachFailureThrowsOrChangesNothing(
+        Allocations::some,
+        [&] { return Convert<std::string>::toString(longWord); },
+        exhaustedWrite);
 }
 
 TEST(FailingAllocation, FromStringThrowsOrGivesTheValue)
@@ -220,6 +228,61 @@ TEST(AllocationCount, ToStringCopiesTheTextOnlyWhereTheLibraryCannotMoveIt)
 
     EXPECT_GT(streamAlone, 0);
     EXPECT_EQ(conversion - streamAlone, HasView<std::ostringstream>::value ? 0 : 1);
+}
+
+// The blocks that a call takes from operator new and has not given back by
+// its return.
+template <typename Call>
+long keptBlocksOf(Call call)
+{
+    armAllocationFailure(0);
+    call();
+    disarmAllocationFailure();
+    return countedAllocations() - countedReleases();
+}
+
+struct KeepingCase {
+    const char* conversion;
+    std::function<void()> call;
+};
+
+// A conversion keeps nothing from the heap past its return, however long its
+// text: the thread's kept streams hold none between calls, and a 64 MiB text
+// converted once is not kept by them.
+TEST(AllocationCount, AConversionKeepsNothingFromTheHeapPastItsReturn)
+{
+    std::string huge(std::size_t{64} << 20, 'w');
+    Vitrine<std::string> heldHuge(huge);
+    const std::string hugeNumber = std::string(std::size_t{64} << 20, ' ') + "42";
+    int number = 42;
+    Vitrine<Widget> widget(Widget{longWidgetText});
+    const KeepingCase cases[] = {
+        {"toString of a huge std::string", [&] { Convert<std::string>::toString(huge); }},
+        {"toString of a held huge std::string",
+         [&] { Convert<Vitrine<std::string>>::toString(heldHuge); }},
+        {"fromString of a huge word", [&] { Convert<std::string>::fromString(huge); }},
+        {"tryFromString of a huge word", [&] { Convert<std::string>::tryFromString(huge); }},
+        {"tryFromString of a number after huge blanks",
+         [&] { Convert<Vitrine<int>>::tryFromString(hugeNumber); }},
+        {"toString of an int", [&] { Convert<int>::toString(number); }},
+        {"toString of a widget", [&] { Convert<Vitrine<Widget>>::toString(widget); }},
+        {"fromString of widget words",
+         [] { Convert<Vitrine<Widget>>::fromString(longWidgetWords); }},
+    };
+    for (const KeepingCase& keeping : cases) {
+        EXPECT_EQ(keptBlocksOf(keeping.call), 0) << keeping.conversion;
+    }
+}
+
+// The standard library's types are read where the text lies: a long text
+// costs no allocation more than a short one.
+TEST(AllocationCount, ReadsTheLibrarysTypesWhereTheTextLies)
+{
+    const std::string longText = std::string(1000, ' ') + "42";
+    EXPECT_EQ(allocationsOf([&] { return Convert<int>::tryFromString(longText); }),
+              allocationsOf([] { return Convert<int>::tryFromString("42"); }));
+    EXPECT_EQ(allocationsOf([&] { return Convert<Vitrine<int>>::fromString(longText); }),
+              allocationsOf([] { return Convert<Vitrine<int>>::fromString("42"); }));
 }
 
 }  // namespace

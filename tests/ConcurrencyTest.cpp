@@ -47,6 +47,15 @@ int mismatchesOfOneThread(int threadIndex)
         Vitrine<double> fractionRebuilt = Convert<Vitrine<double>>::fromString(fractionText);
         expect(Convert<Vitrine<double>>::toString(fractionRebuilt) == fractionText);
 
+        // Longer than a string holds in its own storage: the thread's kept
+        // writer is ended after each, and made anew.
+        std::string longWord(static_cast<std::size_t>(40 + threadIndex),
+                             static_cast<char>('a' + threadIndex));
+        expect(Convert<std::string>::toString(longWord) == longWord);
+        expect(Convert<std::string>::tryFromString(" " + longWord + " ") == longWord);
+        expect(!Convert<std::string>::tryFromString(longWord + " more").has_value());
+        expect(!Convert<std::string>::tryFromString(" ").has_value());
+
         const std::string word = "thread" + std::to_string(threadIndex);
         const Vitrine<Widget> widgetHolder{Widget(word)};
         Vitrine<Widget> widgetCopy(widgetHolder);

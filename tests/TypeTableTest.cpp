@@ -329,10 +329,6 @@ TEST(TypeTableLocale, ConversionsFollowTheGlobalLocale)
 }
 #endif
 
-// Without std::ispanstream, fromString reads through a std::istringstream,
-// the very stream the test below compares with: there it does not exist.
-#if defined(__cpp_lib_spanstream)
-
 // What reading a T from a stream leaves, as fromString reads it: the value as
 // the table shows it, the stream's state and where the reading stopped.
 template <typename T>
@@ -381,6 +377,27 @@ const ReadingCase tableReadings[] = {
     {readFrom<std::string>, "std::string", " hello "},
     {readFrom<Vitrine<Widget>>, "Vitrine<Widget>", "I am a widget "},
 };
+
+// The thread's kept reader, which fromString reads the standard library's
+// types through, reads the text where it lies in every standard: it must
+// read each of the table's texts as a string stream holding a copy of it
+// reads them, to the same value, state and place.
+TEST(KeptReader, ReadsTheTableAsACopyingStringStreamDoes)
+{
+    for (const ReadingCase& reading : tableReadings) {
+        SCOPED_TRACE(std::string(reading.type) + " from \"" + reading.text + "\"");
+        auto& kept = vitrine::detail::kept<vitrine::detail::KeptReader>();
+        kept.buffer.pointAt(reading.text);
+        kept.stream.clear();
+        std::istringstream copying(reading.text);
+        EXPECT_EQ(reading.read(kept.stream), reading.read(copying));
+    }
+}
+
+// Without std::ispanstream, fromString reads a type of one's own through a
+// std::istringstream, the very stream the test below compares with: there it
+// does not exist.
+#if defined(__cpp_lib_spanstream)
 
 // Where the library has std::ispanstream, fromString reads the text where it
 // lies: it must read each of the table's texts as a string stream holding a

@@ -24,5 +24,5 @@ int main()
     std::cout << "C++17 unit: " << own << '\n';
     const std::string other = convertedAsCxx23();
     std::cout << "C++23 unit: " << other << '\n';
-    return own == "42 7" && other == "42 9.5" ? 0 : 1;
+    return own == "42 7" && other == "42 9.5 own" ? 0 : 1;
 }

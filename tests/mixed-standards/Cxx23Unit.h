@@ -6,7 +6,7 @@
 #include <string>
 
 // "42" through Convert<int> and "9.5" through Convert<Vitrine<double>>, each
-// to a value and back to text: "42 9.5".
+// to a value and back to text, and " own " read as a word: "42 9.5 own".
 std::string convertedAsCxx23();
 
 // Whether that unit's fromString reads through std::ispanstream, the reader

@@ -14,6 +14,7 @@ namespace {
 
 bool armed = false;
 long counted = 0;
+long released = 0;
 long countedFromC = 0;
 long failingAllocation = 0;
 bool failed = false;
@@ -35,6 +36,7 @@ bool failsNow()
 void armAllocationFailure(long failAt)
 {
     counted = 0;
+    released = 0;
     countedFromC = 0;
     failingAllocation = failAt;
     failed = false;
@@ -50,6 +52,11 @@ bool disarmAllocationFailure()
 long countedAllocations()
 {
     return counted;
+}
+
+long countedReleases()
+{
+    return released;
 }
 
 long countedCAllocations()
@@ -143,20 +150,23 @@ void* operator new[](std::size_t size)
 
 void operator delete(void* block) noexcept
 {
+    if (armed && block != nullptr) {
+        ++released;
+    }
     std::free(block);
 }
 
 void operator delete[](void* block) noexcept
 {
-    std::free(block);
+    ::operator delete(block);
 }
 
 void operator delete(void* block, std::size_t /*size*/) noexcept
 {
-    std::free(block);
+    ::operator delete(block);
 }
 
 void operator delete[](void* block, std::size_t /*size*/) noexcept
 {
-    std::free(block);
+    ::operator delete(block);
 }

@@ -14,6 +14,10 @@ bool disarmAllocationFailure();
 // How many allocations were counted since the last arm (0 fails none).
 long countedAllocations();
 
+// How many blocks from operator new were given back through operator delete
+// since the last arm.
+long countedReleases();
+
 // How many of the allocations counted since the last arm came from malloc,
 // calloc or realloc rather than operator new.
 long countedCAllocations();

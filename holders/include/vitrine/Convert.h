@@ -6,70 +6,18 @@
 
 #include <vitrine/detail/Demangle.h>
 #include <vitrine/detail/FloatingText.h>
+#include <vitrine/detail/KeptStream.h>
 #include <vitrine/detail/MinusSign.h>
 #include <vitrine/detail/Streamable.h>
 
 #ifndef VITRINE_HOLDERS_BEFORE_CXX17
 #include <cstdlib>
-#include <ios>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <utility>
-
-#if __has_include(<version>)
-#include <version>
-#endif
-#if defined(__cpp_lib_spanstream)
-#include <span>
-#include <spanstream>
-#endif
 
 namespace vitrine::detail {
-
-// Makes the stream's operations let an exception from within, such as an
-// exhausted allocation, through instead of turning it into a state that
-// nothing reads; a write that the buffer refuses raises std::ios_base::failure.
-// Text that cannot be read still only sets the failure state. Without
-// exceptions it leaves the stream as it is, so that an error stays the
-// stream's own state and does not end the program.
-template <typename Stream>
-void passErrorsThrough([[maybe_unused]] Stream& stream)
-{
-#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
-    stream.exceptions(std::ios_base::badbit);
-#endif
-}
-
-// The stream that fromString reads through. Its type depends on the standard
-// library and the standard, and a return type is no part of a function's
-// mangled name: each kind is in an inline namespace of its own, as the
-// standard library keeps apart what its configurations define differently,
-// so that units built as different standards in one program each keep theirs.
-#if defined(__cpp_lib_spanstream)
-inline namespace span_reader {
-
-// Where the library has std::ispanstream: one that reads the text where it lies.
-inline std::ispanstream textReader(const std::string& text)
-{
-    return std::ispanstream(std::span<const char>(text.data(), text.size()));
-}
-
-}  // namespace span_reader
-#else
-inline namespace copying_reader {
-
-// Where the library has no std::ispanstream: a string stream that holds a
-// copy of the text.
-inline std::istringstream textReader(const std::string& text)
-{
-    return std::istringstream(text);
-}
-
-}  // namespace copying_reader
-#endif
 
 // What toString's deleted overload takes: a const or temporary T, or, where T
 // is const itself and toString(T&) takes both already, what no call can give.
@@ -120,14 +68,11 @@ public:
                       "Convert<T>::toString writes T through its insertion operator, and finds "
                       "none for this T: declare std::ostream& operator<<(std::ostream&, T&) in "
                       "T's own namespace, or before the vitrine headers are included");
-        std::ostringstream out;
-        vitrine::detail::passErrorsThrough(out);
+        vitrine::detail::TextWriter<T> writer;
         if constexpr (vitrine::detail::IsInsertable<T>::value) {
-            out << value;
+            writer.stream() << value;
         }
-        // Moves the text out where the library has C++20's rvalue str(),
-        // copies it where it has only the const one.
-        return std::move(out).str();  // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
+        return writer.text();  // LCOV_EXCL_BR_LINE: an exception's way only (gcovr.cfg)
     }
 
     // Text that cannot be read is no error: it leaves the value as the
@@ -147,8 +92,8 @@ public:
                       "T's own namespace, or before the vitrine headers are included");
         if constexpr (!std::is_const<T>::value && std::is_default_constructible<T>::value &&
                       vitrine::detail::IsExtractable<T>::value) {
-            auto in = vitrine::detail::textReader(text);
-            vitrine::detail::passErrorsThrough(in);
+            vitrine::detail::TextReader<T> reader(text);
+            auto& in = reader.stream();
             T value{};
             in >> value;
             return value;
@@ -182,8 +127,8 @@ public:
                       "in T's own namespace, or before the vitrine headers are included");
         if constexpr (!std::is_const<T>::value && std::is_default_constructible<T>::value &&
                       vitrine::detail::IsExtractable<T>::value) {
-            auto in = vitrine::detail::textReader(text);
-            vitrine::detail::passErrorsThrough(in);
+            vitrine::detail::TextReader<T> reader(text);
+            auto& in = reader.stream();
             if constexpr (vitrine::detail::ReadsAsUnsignedNumber<T>::value) {
                 if (vitrine::detail::minusSignAhead(in)) {
                     return std::nullopt;
