@@ -6,7 +6,8 @@
 # "later", that clone with a second commit after it; "archive", the clone's
 # git archive of HEAD, unpacked. It must end with STATUS and say MESSAGE, a
 # regular expression matched as ExpectRefusal.cmake matches it, in which
-# <commit> stands for the first 12 digits of HEAD's hash. Git runs with no
+# <commit> stands for the first 12 digits of HEAD's hash. Where it names a
+# version, the tree configured by hand must state the same. Git runs with no
 # configuration of the machine's or the user's.
 #
 # usage: cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> -DCHANGELOG=<lines> -DTREE=<tree>
@@ -66,6 +67,18 @@ elseif(NOT flowed MATCHES "${MESSAGE}")
     message(FATAL_ERROR "ended with status ${status} but did not say \"${MESSAGE}\":\n${output}")
 endif()
 message(STATUS "ended with status ${status}, saying \"${CMAKE_MATCH_0}\"")
+# The tree configured by hand, as a user builds it, states the version that
+# tools/release names it.
+if(status EQUAL 0)
+    string(STRIP "${output}" named)
+    execute_process(COMMAND ${plain_git} ${CMAKE_COMMAND} -S ${tree} -B ${WORK_DIR}/by-hand
+            -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(STRINGS ${WORK_DIR}/by-hand/vitrine.pc stated REGEX "^Version: ")
+    if(NOT stated STREQUAL "Version: ${named}")
+        message(FATAL_ERROR "configured by hand, the tree states [${stated}], where tools/release names it ${named}")
+    endif()
+endif()
 # A snapshot sorts as Debian sorts versions after its release and before the next.
 if(output MATCHES "^(([0-9]+\\.[0-9]+)\\.([0-9]+))\\+git[^\n]*")
     set(snapshot ${CMAKE_MATCH_0})
