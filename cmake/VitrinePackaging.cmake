@@ -3,8 +3,6 @@
 # as Debian splits a header library from a program that uses it
 # (libvitrine-dev and vitrine-demo). A build without it makes no packages;
 # tools/release archives the other installs itself.
-set(VITRINE_DEBIAN_CHANGELOG "" CACHE FILEPATH
-    "The Debian changelog that tools/release makes from CHANGELOG.md; with it, cpack makes the Debian packages")
 if(WIN32 OR NOT VITRINE_DEBIAN_CHANGELOG)
     return()
 elseif(NOT VITRINE_BUILD_DEMO)
