@@ -5,7 +5,8 @@
 # includes are README.md's blocks ```cpp file=app/tests/NAME, written here as
 # they stand.
 #
-# Expects: FRAMEWORK, SOURCE_DIR, WORK_DIR, GENERATOR, GOOGLETEST_SOURCE_DIR,
+# Expects: FRAMEWORK, FRAMEWORK_INCLUDE_DIR (the folder its header is named
+# from), SOURCE_DIR, WORK_DIR, GENERATOR, GOOGLETEST_SOURCE_DIR,
 # and where the build has them: MAKE_PROGRAM, CONFIG, TOOLCHAIN_FILE,
 # CXX_COMPILER, CXX_FLAGS, EXE_LINKER_FLAGS, CXX_STANDARD.
 cmake_minimum_required(VERSION 3.21)
@@ -62,7 +63,8 @@ execute_process(COMMAND ${CMAKE_CTEST_COMMAND}
         --build-and-test ${CMAKE_CURRENT_LIST_DIR}/frameworks ${WORK_DIR}/build
         --build-generator ${GENERATOR} ${make_program_option} ${config_options}
         --build-options --no-warn-unused-cli ${options} -DCMAKE_BUILD_TYPE=${CONFIG}
-            -DFRAMEWORK=${FRAMEWORK} -DVITRINE_SOURCE_DIR=${SOURCE_DIR}
+            -DFRAMEWORK=${FRAMEWORK} -DFRAMEWORK_INCLUDE_DIR=${FRAMEWORK_INCLUDE_DIR}
+            -DVITRINE_SOURCE_DIR=${SOURCE_DIR}
             -DSTRINGMAKER_DIR=${stringmaker_dir} -DGOOGLETEST_SOURCE_DIR=${GOOGLETEST_SOURCE_DIR}
         --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure --no-tests=error
             ${test_config_options}
