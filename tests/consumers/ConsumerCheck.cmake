@@ -50,7 +50,7 @@ cmake_minimum_required(VERSION 3.21)
 set(project_dir ${CMAKE_CURRENT_LIST_DIR}/project)
 # The CMake package's version: a release's as it is, a snapshot's
 # (<release>+git<YYYYMMDD>.<commit>) the release's with the day as a fourth number.
-if(NOT VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)(\\+git([0-9]+)\\.[0-9a-f]+)?$")
+if(NOT VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)(\\+git([0-9]+)\\.([0-9a-f]+|unknown))?$")
     message(FATAL_ERROR "VERSION is '${VERSION}', not a release's version or a snapshot's")
 endif()
 set(package_version ${CMAKE_MATCH_1})
