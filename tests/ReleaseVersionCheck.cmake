@@ -68,9 +68,17 @@ elseif(NOT flowed MATCHES "${MESSAGE}")
 endif()
 message(STATUS "ended with status ${status}, saying \"${CMAKE_MATCH_0}\"")
 # The tree configured by hand, as a user builds it, states the version that
-# tools/release names it.
+# tools/release names it; a copy of a snapshot's files, whose commit nothing
+# tells, a snapshot of no known commit.
+set(named)
 if(status EQUAL 0)
     string(STRIP "${output}" named)
+elseif(TREE STREQUAL "copy" AND CHANGELOG MATCHES "^## Unreleased\\|")
+    file(STRINGS ${tree}/CMakeLists.txt project_version REGEX "^    VERSION ")
+    string(REGEX REPLACE "^ *VERSION " "" project_version "${project_version}")
+    set(named ${project_version}+git00000000.unknown)
+endif()
+if(named)
     execute_process(COMMAND ${plain_git} ${CMAKE_COMMAND} -S ${tree} -B ${WORK_DIR}/by-hand
             -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
