@@ -274,6 +274,30 @@ TEST(AllocationCount, AConversionKeepsNothingFromTheHeapPastItsReturn)
     }
 }
 
+// Nor does a conversion whose writing runs out of memory: the thread's kept
+// writer, grown before the failure, is ended with the call.
+TEST(AllocationCount, AConversionThatRunsOutOfMemoryKeepsNothingFromTheHeap)
+{
+    std::string longWord(std::size_t{4096}, 'w');
+    long failAt = 1;
+    for (;; ++failAt) {
+        armAllocationFailure(failAt);
+        try {
+            Convert<std::string>::toString(longWord);
+        } catch (const std::bad_alloc&) {
+        } catch (const std::ios_base::failure&) {
+        }
+        if (!disarmAllocationFailure()) {
+            break;
+        }
+        // The failed allocation gave no block; the exception itself comes
+        // from malloc and goes back through free.
+        EXPECT_EQ(countedAllocations() - 1 - countedCAllocations() - countedReleases(), 0)
+            << "allocation " << failAt << " failed";
+    }
+    EXPECT_GT(failAt, 2) << "no allocation failed after the writer had grown";
+}
+
 // The standard library's types are read where the text lies: a long text
 // costs no allocation more than a short one.
 TEST(AllocationCount, ReadsTheLibrarysTypesWhereTheTextLies)

@@ -438,6 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ServingCase{"long_double", servedFromKeptStreams<long double>, true},
                       ServingCase{"const_int", servedFromKeptStreams<const int>, true},
                       ServingCase{"std_string", servedFromKeptStreams<std::string>, true},
+                      ServingCase{
+                          "const_std_string", servedFromKeptStreams<const std::string>, true},
                       ServingCase{"Vitrine_int", servedFromKeptStreams<Vitrine<int>>, true},
                       ServingCase{"Vitrine_Vitrine_std_string",
                                   servedFromKeptStreams<Vitrine<Vitrine<std::string>>>,
