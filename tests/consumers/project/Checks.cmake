@@ -104,12 +104,15 @@ function(consumer_checks)
         expect_vitrine(refused ${older}.9)
         expect_vitrine(refused ${newer})
         # Asked for the minor version, the release it is or the snapshot is
-        # after finds it; the next release turns it down; a snapshot is after
-        # its release but not exactly it.
-        string(REGEX MATCH "^([0-9]+\\.[0-9]+)\\.([0-9]+)" consumer_release "${VITRINE_EXPECTED_VERSION}")
-        math(EXPR next_patch "${CMAKE_MATCH_2} + 1")
-        expect_vitrine(found ${CMAKE_MATCH_1})
-        expect_vitrine(refused ${CMAKE_MATCH_1}.${next_patch})
+        # after finds it; the next release, minor or patch, turns it down; a
+        # snapshot is after its release but not exactly it.
+        string(REGEX MATCH "^(([0-9]+)\\.([0-9]+))\\.([0-9]+)" consumer_release "${VITRINE_EXPECTED_VERSION}")
+        set(consumer_minor ${CMAKE_MATCH_1})
+        math(EXPR next_minor "${CMAKE_MATCH_3} + 1")
+        math(EXPR next_patch "${CMAKE_MATCH_4} + 1")
+        expect_vitrine(refused ${CMAKE_MATCH_2}.${next_minor})
+        expect_vitrine(found ${consumer_minor})
+        expect_vitrine(refused ${consumer_minor}.${next_patch})
         if(VITRINE_EXPECTED_VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)\\.[0-9]+$")
             expect_vitrine(found ${CMAKE_MATCH_1})
             expect_vitrine(refused ${CMAKE_MATCH_1} EXACT)
