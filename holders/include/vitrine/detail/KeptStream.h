@@ -60,10 +60,6 @@ template <typename T>
 struct HasLibraryOperators<Vitrine<T>> : HasLibraryOperators<T> {
 };
 
-template <typename T>
-struct HasLibraryOperators<const Vitrine<T>> : HasLibraryOperators<T> {
-};
-
 // Where one Kept, a stream and what it reads from, is kept for the thread.
 // Trivially destructible, so that nothing is registered to run when the
 // thread ends, which would allocate and could fail where no caller can be
