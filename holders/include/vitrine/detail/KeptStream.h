@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <ios>
+#include <istream>
 #include <limits>
 #include <locale>
 #include <new>
@@ -295,6 +296,20 @@ public:
     }
 
     std::istream& stream() { return *stream_; }
+
+    // Whether nothing but blanks, as the stream's locale tells them, is left
+    // unread. An extraction of the library's own that reached the end left
+    // none, and needs no further look; a type of one's own's operator, which
+    // may have changed the exception mask, is still looked past with std::ws.
+    bool onlyBlanksLeft()
+    {
+        if constexpr (HasLibraryOperators<T>::value) {
+            if (stream_->eof()) {
+                return true;
+            }
+        }
+        return (*stream_ >> std::ws).eof();
+    }
 
 private:
     std::istream* stream_ = nullptr;
