@@ -231,6 +231,19 @@ struct KeptReader {
     std::istream stream{&buffer};
 };
 
+// Whether nothing but blanks, as the stream's locale tells them, is left
+// unread. An extraction that reached the end left none, and where the
+// stream's exception mask is as it was, needs no further look; after an
+// operator that may have changed the mask, the look past them with std::ws
+// throws where the mask asks.
+inline bool nothingButBlanksLeft(std::istream& in, bool maskAsItWas)
+{
+    if (maskAsItWas && in.eof()) {
+        return true;
+    }
+    return (in >> std::ws).eof();
+}
+
 // The stream that fromString reads through where it makes one. Its type
 // depends on the standard library and the standard, and a return type is no
 // part of a function's mangled name: each kind is in an inline namespace of
@@ -297,19 +310,8 @@ public:
 
     std::istream& stream() { return *stream_; }
 
-    // Whether nothing but blanks, as the stream's locale tells them, is left
-    // unread. An extraction of the library's own that reached the end left
-    // none, and needs no further look; a type of one's own's operator, which
-    // may have changed the exception mask, is still looked past with std::ws.
-    bool onlyBlanksLeft()
-    {
-        if constexpr (HasLibraryOperators<T>::value) {
-            if (stream_->eof()) {
-                return true;
-            }
-        }
-        return (*stream_ >> std::ws).eof();
-    }
+    // The library's own operators leave the exception mask as it was.
+    bool onlyBlanksLeft() { return nothingButBlanksLeft(*stream_, HasLibraryOperators<T>::value); }
 
 private:
     std::istream* stream_ = nullptr;
