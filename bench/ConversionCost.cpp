@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -234,10 +235,7 @@ int timeAgainstLexicalCast(long /*calls*/)
 }
 #endif
 
-}  // namespace
-
-// Exits 2 on a wrong argument, or for speed where Boost's headers were not found.
-int main(int argc, char** argv)
+int runAsAsked(int argc, char** argv)
 {
     const char* what = argc >= 2 ? argv[1] : "";
     const bool speed = std::strcmp(what, "speed") == 0;
@@ -259,4 +257,18 @@ int main(int argc, char** argv)
     }
     std::cerr << '\n';
     return 2;
+}
+
+}  // namespace
+
+// Exits 1 where a conversion throws, 2 on a wrong argument, or for speed
+// where Boost's headers were not found.
+int main(int argc, char** argv)
+{
+    try {
+        return runAsAsked(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "conversion-cost: " << error.what() << '\n';
+        return 1;
+    }
 }
