@@ -1,75 +1,78 @@
-// Runs one conversion a fixed number of times, through Convert or through the
-// same stream code written by hand, so that callgrind can count each one's
-// instructions: of holders of the standard library's types, which Convert
-// writes and reads through its thread's kept streams, and of a type of one's
-// own, for which it makes a stream at each call as the code by hand does.
+// What Convert's conversions cost: each one run a fixed number of times,
+// through Convert or through the same stream code written by hand, for
+// callgrind to count, and, where Boost's headers are found, each timed
+// against boost::lexical_cast's in one run (speed).
+//
+// usage: conversion-cost CONVERSION [iterations]   (default 1000)
+//        conversion-cost speed [calls]              (calls per round; default 1000000)
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <iomanip>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+
+#if __has_include(<boost/lexical_cast.hpp>)
+#include <boost/lexical_cast.hpp>
+#endif
 
 #include <vitrine/Convert.h>
 #include <vitrine/Vitrine.h>
 
 namespace {
 
-// Each conversion of its one value or text, through Convert and as the same
-// stream code written by hand, which reports a bad stream as Convert does;
-// each gives a figure of what it produced.
-double convertToString()
+// Each conversion through Convert, and by hand through a stream made for the
+// call that reports a bad stream as Convert does; each gives a figure of
+// what it produced.
+template <typename T>
+double written(T value)
 {
-    Vitrine<int> holder(42);
-    return static_cast<double>(Convert<Vitrine<int>>::toString(holder).size());
+    return static_cast<double>(Convert<T>::toString(value).size());
 }
 
-double handWrittenToString()
+template <typename T>
+double writtenByHand(T value)
 {
-    const int value = 42;
     std::ostringstream out;
     out.exceptions(std::ios_base::badbit);
     out << value;
     return static_cast<double>(out.str().size());
 }
 
-double convertFromString()
+template <typename T>
+T readByHand(const std::string& text)
 {
-    const std::string text = "3.14159";
-    return Convert<Vitrine<double>>::fromString(text).value();
-}
-
-double handWrittenFromString()
-{
-    const std::string text = "3.14159";
     std::istringstream in(text);
     in.exceptions(std::ios_base::badbit);
-    double value{};
+    T value{};
     in >> value;
     return value;
 }
 
-// Where the text is one double and blanks, that double.
-double convertTryFromString()
+// By hand as tryFromString reads: extract, then skip the blanks and look for the end.
+template <typename T>
+std::optional<T> triedByHand(const std::string& text)
 {
-    const std::string text = "3.14159";
-    std::optional<Vitrine<double>> read = Convert<Vitrine<double>>::tryFromString(text);
-    return read ? read->value() : 0.0;
-}
-
-// The same by hand: extract, then skip the blanks and look for the end.
-double handWrittenTryFromString()
-{
-    const std::string text = "3.14159";
     std::istringstream in(text);
     in.exceptions(std::ios_base::badbit);
-    double value{};
+    T value{};
     in >> value;
-    return in.fail() || !(in >> std::ws).eof() ? 0.0 : value;
+    if (in.fail() || !(in >> std::ws).eof()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
-// A type of one's own: a price, written and read as its double is.
+// A type of one's own, written and read as its double is, for which Convert
+// makes a stream at each call as the code by hand does.
 struct Price {
     double amount = 0;
 };
@@ -84,58 +87,31 @@ std::istream& operator>>(std::istream& in, Price& price)
     return in >> price.amount;
 }
 
-double convertOwnToString()
-{
-    Price price{42};
-    return static_cast<double>(Convert<Price>::toString(price).size());
-}
-
-double handWrittenOwnToString()
-{
-    Price price{42};
-    std::ostringstream out;
-    out.exceptions(std::ios_base::badbit);
-    out << price;
-    return static_cast<double>(out.str().size());
-}
-
-double convertOwnFromString()
-{
-    const std::string text = "3.14159";
-    return Convert<Price>::fromString(text).amount;
-}
-
-double handWrittenOwnFromString()
-{
-    const std::string text = "3.14159";
-    std::istringstream in(text);
-    in.exceptions(std::ios_base::badbit);
-    Price price{};
-    in >> price;
-    return price.amount;
-}
-
-double convertOwnTryFromString()
-{
-    const std::string text = "3.14159";
-    const std::optional<Price> read = Convert<Price>::tryFromString(text);
-    return read ? read->amount : 0.0;
-}
-
-double handWrittenOwnTryFromString()
-{
-    const std::string text = "3.14159";
-    std::istringstream in(text);
-    in.exceptions(std::ios_base::badbit);
-    Price price{};
-    in >> price;
-    return in.fail() || !(in >> std::ws).eof() ? 0.0 : price.amount;
-}
+// The conversions that callgrind counts, each named after what it runs.
+const std::string text = "3.14159";
+const auto convertToString = [] { return written(Vitrine<int>(42)); };
+const auto handWrittenToString = [] { return writtenByHand(42); };
+const auto convertFromString = [] { return Convert<Vitrine<double>>::fromString(text).value(); };
+const auto handWrittenFromString = [] { return readByHand<double>(text); };
+const auto convertTryFromString = [] {
+    return Convert<Vitrine<double>>::tryFromString(text).value_or(0.0).value();
+};
+const auto handWrittenTryFromString = [] { return triedByHand<double>(text).value_or(0.0); };
+const auto convertOwnToString = [] { return written(Price{42}); };
+const auto handWrittenOwnToString = [] { return writtenByHand(Price{42}); };
+const auto convertOwnFromString = [] { return Convert<Price>::fromString(text).amount; };
+const auto handWrittenOwnFromString = [] { return readByHand<Price>(text).amount; };
+const auto convertOwnTryFromString = [] {
+    return Convert<Price>::tryFromString(text).value_or(Price{}).amount;
+};
+const auto handWrittenOwnTryFromString = [] {
+    return triedByHand<Price>(text).value_or(Price{}).amount;
+};
 
 // The loop, one function for each conversion, named after it in callgrind's
 // --toggle-collect. It sums what the conversions produced, so that none can
 // be left out.
-template <double (*conversion)()>
+template <const auto& conversion>
 [[gnu::noinline]] double repeatedly(long iterations)
 {
     double sum = 0;
@@ -165,23 +141,134 @@ const Run runs[] = {
     {"handWrittenOwnTryFromString", repeatedly<handWrittenOwnTryFromString>},
 };
 
-}  // namespace
+#if __has_include(<boost/lexical_cast.hpp>)
+// Texts of up to 5 digits for int, of the form toString writes for double.
+using Texts = std::array<std::string, 8>;
+const Texts intTexts = {"7", "42", "-318", "2024", "65535", "-9", "123", "80"};
+const Texts doubleTexts = {
+    "3.14159", "-0.5", "1e+06", "2.71828", "100", "1.23457e+06", "0.001", "-42.25"};
 
-int main(int argc, char** argv)
+// The nanoseconds per call of work(index) over calls calls, index running
+// through the texts' positions, the fastest of 5 rounds. What the calls give
+// is added to sum, which the program prints, so that none can be left out.
+template <typename Work>
+double nanosecondsPerCall(long calls, double& sum, Work work)
 {
-    if (argc == 2 || argc == 3) {
-        const long iterations = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 1000;
+    const auto start = std::chrono::steady_clock::now();
+    for (long call = 0; call < calls; ++call) {
+        sum += work(static_cast<std::size_t>(call) % intTexts.size());
+    }
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / static_cast<double>(calls);
+}
+
+// The rows of one type, Held, which is T or Vitrine<T>, Number the T itself:
+// in each, rounds of Convert's work, then lexical_cast's, so that a machine
+// busy for a while slows both; the fastest round of each is the figure.
+template <typename Held, typename Number>
+void compare(const char* name, const Texts& texts, long calls, double& sum)
+{
+    std::array<Number, 8> numbers{};
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        numbers[index] = boost::lexical_cast<Number>(texts[index]);
+    }
+    const auto row = [&](const char* operation, auto convertWork, auto castWork) {
+        double convert = std::numeric_limits<double>::max();
+        double cast = convert;
+        for (int round = 0; round < 5; ++round) {
+            convert = std::min(convert, nanosecondsPerCall(calls, sum, convertWork));
+            cast = std::min(cast, nanosecondsPerCall(calls, sum, castWork));
+        }
+        std::cout << "| " << name << " | " << operation << " | " << std::setprecision(1) << convert
+                  << " | " << cast << " | " << std::setprecision(2) << convert / cast << " |\n";
+    };
+    const auto convertWrite = [&](std::size_t index) { return written(Held(numbers[index])); };
+    const auto castWrite = [&](std::size_t index) {
+        return static_cast<double>(boost::lexical_cast<std::string>(numbers[index]).size());
+    };
+    row("toString", convertWrite, castWrite);
+    const auto numberOf = [](Held held) {
+        return static_cast<double>(Vitrine<Number>(held).value());
+    };
+    const auto convertRead = [&](std::size_t index) {
+        return numberOf(Convert<Held>::fromString(texts[index]));
+    };
+    const auto castRead = [&](std::size_t index) {
+        return static_cast<double>(boost::lexical_cast<Number>(texts[index]));
+    };
+    row("fromString", convertRead, castRead);
+    const auto convertTry = [&](std::size_t index) {
+        const std::optional<Held> read = Convert<Held>::tryFromString(texts[index]);
+        return read ? numberOf(*read) : 0.0;
+    };
+    const auto castTry = [&](std::size_t index) {
+        Number read{};
+        return boost::conversion::try_lexical_convert(texts[index], read)
+                   ? static_cast<double>(read)
+                   : 0.0;
+    };
+    row("tryFromString", convertTry, castTry);
+}
+
+// Prints each conversion's time per call and its ratio to lexical_cast's;
+// judges nothing (bench/README.md gives the goals).
+int timeAgainstLexicalCast(long calls)
+{
+    std::cout
+        << "ns per call, the fastest of 5 rounds of " << calls << " calls each\n\n"
+        << "| T | operation | Convert | boost::lexical_cast | ratio |\n|---|---|---:|---:|---:|\n"
+        << std::fixed;
+    double sum = 0;
+    compare<int, int>("int", intTexts, calls, sum);
+    compare<Vitrine<int>, int>("Vitrine<int>", intTexts, calls, sum);
+    compare<double, double>("double", doubleTexts, calls, sum);
+    compare<Vitrine<double>, double>("Vitrine<double>", doubleTexts, calls, sum);
+    std::cout << std::defaultfloat << "\n(the sum of what the calls gave: " << sum << ")\n";
+    return 0;
+}
+#else
+int timeAgainstLexicalCast(long /*calls*/)
+{
+    std::cerr << "conversion-cost: built without Boost's headers (Debian: libboost-dev): nothing "
+                 "to time against\n";
+    return 2;
+}
+#endif
+
+int runAsAsked(int argc, char** argv)
+{
+    const char* what = argc >= 2 ? argv[1] : "";
+    const bool speed = std::strcmp(what, "speed") == 0;
+    const long count = argc == 3 ? std::strtol(argv[2], nullptr, 10) : (speed ? 1000000 : 1000);
+    if ((argc == 2 || argc == 3) && count > 0) {
+        if (speed) {
+            return timeAgainstLexicalCast(count);
+        }
         for (const Run& run : runs) {
-            if (std::strcmp(argv[1], run.name) == 0) {
-                std::cout << run.repeatedly(iterations) << '\n';
+            if (std::strcmp(what, run.name) == 0) {
+                std::cout << run.repeatedly(count) << '\n';
                 return 0;
             }
         }
     }
-    std::cerr << "usage: conversion-cost CONVERSION [iterations]\nconversions:";
+    std::cerr << "usage: conversion-cost CONVERSION|speed [iterations]\nconversions:";
     for (const Run& run : runs) {
         std::cerr << ' ' << run.name;
     }
     std::cerr << '\n';
     return 2;
+}
+
+}  // namespace
+
+// Exits 1 where a conversion throws, 2 on a wrong argument, or for speed
+// where Boost's headers were not found.
+int main(int argc, char** argv)
+{
+    try {
+        return runAsAsked(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "conversion-cost: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -274,6 +274,17 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(meddlingCase.param.name);
     });
 
+// An operator that asks its stream to throw on a failure and reads to the
+// end has tryFromString throw, as the look past the blanks after it fails.
+TEST(FreshStream, AFailureMaskFromAnOperatorThrowsAtTheLookPastTheBlanks)
+{
+    currentMeddling() = [](std::ios& s) {
+        s.exceptions(std::ios_base::failbit | std::ios_base::badbit);
+    };
+    EXPECT_THROW(Convert<Meddler>::tryFromString("word"), std::ios_base::failure);
+    currentMeddling() = leaveAlone;
+}
+
 // A callback that an operator registers hears its stream end before the
 // conversion returns, as with a stream made for the call, and nothing after.
 TEST(FreshStream, ACallbackHearsItsStreamEndBeforeTheConversionReturns)

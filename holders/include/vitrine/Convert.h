@@ -136,7 +136,7 @@ public:
             }
             T value{};
             in >> value;
-            if (in.fail() || !(in >> std::ws).eof()) {
+            if (in.fail() || !reader.onlyBlanksLeft()) {
                 return std::nullopt;
             }
             if constexpr (vitrine::detail::ReadsAsFloatingPoint<T>::value) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <ios>
+#include <istream>
 #include <limits>
 #include <locale>
 #include <new>
@@ -230,6 +231,19 @@ struct KeptReader {
     std::istream stream{&buffer};
 };
 
+// Whether nothing but blanks, as the stream's locale tells them, is left
+// unread. An extraction that reached the end left none, and where the
+// stream's exception mask is as it was, needs no further look; after an
+// operator that may have changed the mask, the look past them with std::ws
+// throws where the mask asks.
+inline bool nothingButBlanksLeft(std::istream& in, bool maskAsItWas)
+{
+    if (maskAsItWas && in.eof()) {
+        return true;
+    }
+    return (in >> std::ws).eof();
+}
+
 // The stream that fromString reads through where it makes one. Its type
 // depends on the standard library and the standard, and a return type is no
 // part of a function's mangled name: each kind is in an inline namespace of
@@ -295,6 +309,9 @@ public:
     }
 
     std::istream& stream() { return *stream_; }
+
+    // The library's own operators leave the exception mask as it was.
+    bool onlyBlanksLeft() { return nothingButBlanksLeft(*stream_, HasLibraryOperators<T>::value); }
 
 private:
     std::istream* stream_ = nullptr;
