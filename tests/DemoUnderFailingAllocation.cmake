@@ -1,24 +1,31 @@
 # Runs the demo once for each allocation it makes, with that one allocation
 # failing (through the LD_PRELOAD library PRELOAD). Each run must either write
-# the exact transcript, say nothing on standard error and exit 0, or say
-# "vitrine-demo: out of memory" alone on standard error and exit 1, having
-# written a beginning of the transcript at most. What the demo had written
-# when the allocation failed stays written: a later failing allocation leaves
-# no less of the transcript, and the last one some of it. Anything else fails:
-# another message, another status, other output, a death by a signal.
+# the exact transcript, say nothing on standard error and exit 0, or say the
+# manual page's message for a failed allocation alone on standard error and
+# exit 1, having written a beginning of the transcript at most. What the demo
+# had written when the allocation failed stays written: a later failing
+# allocation leaves no less of the transcript, and the last one some of it.
+# Anything else fails: another message, another status, other output, a death
+# by a signal.
 #
-# Expects: DEMO, PRELOAD (in a folder whose path the loader can be given: see
-# PreloadLibrary.cmake), TRANSCRIPT, EMULATOR (qemu-user) where the
-# demo is built for another machine, and INSTRUMENTED where the build counts coverage: the coverage
-# runtime writes its counts after the demo has ended, with allocations of its
-# own, and dies by SIGSEGV where one of them fails. There alone, a run that
-# wrote the whole transcript and said nothing may end by that signal.
+# Expects: DEMO, MANUAL (the page's template), PRELOAD (in a folder whose path
+# the loader can be given: see PreloadLibrary.cmake), TRANSCRIPT, EMULATOR
+# (qemu-user) where the demo is built for another machine, and INSTRUMENTED
+# where the build counts coverage: the coverage runtime writes its counts
+# after the demo has ended, with allocations of its own, and dies by SIGSEGV
+# where one of them fails. There alone, a run that wrote the whole transcript
+# and said nothing may end by that signal.
 
 include(${CMAKE_CURRENT_LIST_DIR}/PreloadLibrary.cmake)
 preload_library("${PRELOAD}" "${EMULATOR}")
 
 file(READ "${TRANSCRIPT}" transcript)
-set(out_of_memory "vitrine-demo: out of memory\n")
+file(READ "${MANUAL}" manual)
+string(REPLACE "\\-" "-" manual "${manual}")
+if(NOT manual MATCHES "an allocation failed;[^\"]*\"([^\"]*)\" to standard error")
+    message(FATAL_ERROR "${MANUAL}: no message for a failed allocation")
+endif()
+set(out_of_memory "${CMAKE_MATCH_1}\n")
 set(never_reached "failing allocation never reached\n")
 
 # run_demo(FAILING): runs the demo with allocation FAILING failing; sets
