@@ -1,11 +1,11 @@
-# Included at the end of each project() of a consumer project that
-# ConsumerCheck.cmake writes from README.md's snippets
-# (CMAKE_PROJECT_INCLUDE), it adds to the top-level project what the snippet
-# leaves out, and checks, once the project's own CMakeLists.txt has run, what
-# taking in the holders gave it. It expects CONSUMER_WAY, CONSUMER_OWN (the
-# folder of the consumer's own Convert.h), CONSUMER_EXPECTS (what the program
-# must write), VITRINE_EXPECTED_VERSION, and PARENT_STANDARD and BARE_INCLUDES
-# where they are set.
+# Included at the end of each project() of a fixed consumer project
+# (CMAKE_PROJECT_INCLUDE), it adds to the top-level project what a user's
+# project would have of its own, builds its program from checks.cpp, which
+# checks itself, and checks, once the project's own CMakeLists.txt has run,
+# what taking in the holders gave it. It expects CONSUMER_WAY,
+# CONSUMER_EXPECTS (what the program must write), VITRINE_EXPECTED_VERSION
+# (the release's or a snapshot's, <release>+git<YYYYMMDD>.<commit>), and
+# PARENT_STANDARD and BARE_INCLUDES where they are set.
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
@@ -13,7 +13,7 @@ endif()
 # Targets of its own, named as the holders' project names its own folders;
 # utilities brings a Convert.h of its own.
 add_library(utilities INTERFACE)
-target_include_directories(utilities INTERFACE ${CONSUMER_OWN})
+target_include_directories(utilities INTERFACE ${CMAKE_CURRENT_LIST_DIR}/own)
 add_library(widget INTERFACE)
 add_library(holders INTERFACE)
 
@@ -66,6 +66,7 @@ function(collect_targets_and_tests directory targets_variable tests_variable)
 endfunction()
 
 function(consumer_program_checks program)
+    set_property(TARGET ${program} PROPERTY SOURCES ${consumer_checks_dir}/checks.cpp)
     # After the holders, which the snippet linked first: were their folders
     # to offer a bare Convert.h, it would win over the consumer's own.
     target_link_libraries(${program} PRIVATE utilities)
@@ -81,7 +82,6 @@ function(consumer_program_checks program)
         target_compile_options(${program} PRIVATE -Werror -Wdeprecated-copy-dtor)
     endif()
     add_test(NAME consumer_runs COMMAND ${program})
-    install(TARGETS ${program})
 endfunction()
 
 function(consumer_checks)
@@ -94,6 +94,12 @@ function(consumer_checks)
         endif()
     endforeach()
 
+    # pkg-config gives the version as it is; the CMake package, a snapshot's
+    # as its release's with the day as a fourth number.
+    if(CONSUMER_WAY STREQUAL "pkg-config" AND NOT vitrine_VERSION STREQUAL VITRINE_EXPECTED_VERSION)
+        message(FATAL_ERROR "pkg-config gives the version ${vitrine_VERSION}, not ${VITRINE_EXPECTED_VERSION}")
+    endif()
+    string(REGEX REPLACE "\\+git([0-9]+)\\..*" ".\\1" VITRINE_EXPECTED_VERSION "${VITRINE_EXPECTED_VERSION}")
     if(CONSUMER_WAY STREQUAL "find_package")
         string(REGEX MATCH "^[0-9]+" consumer_major "${VITRINE_EXPECTED_VERSION}")
         math(EXPR older "${consumer_major} - 1")
@@ -134,8 +140,14 @@ function(consumer_checks)
         find_package(Vitrine ${VITRINE_EXPECTED_VERSION} EXACT CONFIG REQUIRED)
     endif()
 
-    # Taken in as a subproject, the holders' project adds its one target and
-    # no test, and leaves this project's settings alone.
+    # Taken in as a subproject, the holders' project adds its one target, no
+    # test and, unless asked to, nothing to install, and leaves this project's
+    # settings alone.
+    if(TARGET vitrine_holders AND NOT VITRINE_INSTALL)
+        add_test(NAME subproject_installs_nothing
+            COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${CMAKE_BINARY_DIR}/prefix)
+        set_tests_properties(subproject_installs_nothing PROPERTIES FAIL_REGULAR_EXPRESSION "Installing|Up-to-date")
+    endif()
     if(TARGET vitrine_holders)
         collect_targets_and_tests(${Vitrine_SOURCE_DIR} targets tests)
         if(NOT targets STREQUAL "vitrine_holders" OR tests)
@@ -149,6 +161,7 @@ function(consumer_checks)
         endif()
     endif()
 endfunction()
+set(consumer_checks_dir ${CMAKE_CURRENT_LIST_DIR})
 # Here, not in the function: the switch is a variable of the directory's.
 enable_testing()
 cmake_language(DEFER CALL consumer_checks)
