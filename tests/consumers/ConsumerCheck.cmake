@@ -29,6 +29,7 @@ elseif(WAY STREQUAL "FetchContent-URL")
     string(REGEX REPLACE "SOURCE_DIR [^\n)]*" "URL \"file://${SOURCE_ARCHIVE}\" URL_HASH SHA256=${SOURCE_ARCHIVE_SHA256}"
         fetching "${fetching}")
     file(WRITE ${project}/CMakeLists.txt "${fetching}")
+    file(COPY ${here}/FetchContent/app/app.cpp DESTINATION ${project})
     set(WAY FetchContent)
 endif()
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${project} ${WORK_DIR}/build
