@@ -22,8 +22,8 @@ add_library(holders INTERFACE)
 if(PARENT_STANDARD)
     set(CMAKE_CXX_STANDARD ${PARENT_STANDARD})
 endif()
-set(consumer_build_type_before "${CMAKE_BUILD_TYPE}")
-set(consumer_standard_before "${CMAKE_CXX_STANDARD}")
+set(consumer_CMAKE_BUILD_TYPE_before "${CMAKE_BUILD_TYPE}")
+set(consumer_CMAKE_CXX_STANDARD_before "${CMAKE_CXX_STANDARD}")
 
 # expect_vitrine(found|refused ARGUMENT... [SAYING MESSAGE]):
 # find_package(Vitrine ARGUMENT...) must find the package, or turn it down,
@@ -43,13 +43,6 @@ function(expect_vitrine outcome)
             "\"${Vitrine_NOT_FOUND_MESSAGE}\", not \"${expected_SAYING}\"")
     endif()
     set(Vitrine_DIR ${consumer_package_dir} CACHE PATH "The folder of VitrineConfig.cmake" FORCE)
-endfunction()
-
-# Headers alone serve a build of any pointer size, as a package that the
-# architectures of a multiarch system share must.
-function(expect_vitrine_with_pointers_of size)
-    set(CMAKE_SIZEOF_VOID_P ${size})
-    expect_vitrine(found ${consumer_major})
 endfunction()
 
 function(collect_targets_and_tests directory targets_variable tests_variable)
@@ -99,11 +92,17 @@ function(consumer_checks)
     if(CONSUMER_WAY STREQUAL "pkg-config" AND NOT vitrine_VERSION STREQUAL VITRINE_EXPECTED_VERSION)
         message(FATAL_ERROR "pkg-config gives the version ${vitrine_VERSION}, not ${VITRINE_EXPECTED_VERSION}")
     endif()
-    string(REGEX REPLACE "\\+git([0-9]+)\\..*" ".\\1" VITRINE_EXPECTED_VERSION "${VITRINE_EXPECTED_VERSION}")
     if(CONSUMER_WAY STREQUAL "find_package")
-        string(REGEX MATCH "^[0-9]+" consumer_major "${VITRINE_EXPECTED_VERSION}")
-        math(EXPR older "${consumer_major} - 1")
-        math(EXPR newer "${consumer_major} + 1")
+        string(REGEX REPLACE "\\+git([0-9]+)\\..*" ".\\1" VITRINE_EXPECTED_VERSION "${VITRINE_EXPECTED_VERSION}")
+        string(REGEX MATCH "^(([0-9]+)\\.([0-9]+))\\.([0-9]+)(\\.[0-9]+)?$" matched "${VITRINE_EXPECTED_VERSION}")
+        set(release ${CMAKE_MATCH_1}.${CMAKE_MATCH_4})
+        set(major ${CMAKE_MATCH_2})
+        set(minor ${CMAKE_MATCH_1})
+        math(EXPR older "${major} - 1")
+        math(EXPR newer "${major} + 1")
+        math(EXPR next_minor "${CMAKE_MATCH_3} + 1")
+        math(EXPR next_patch "${CMAKE_MATCH_4} + 1")
+        set(snapshot_day ${CMAKE_MATCH_5})
         set(consumer_package_dir ${Vitrine_DIR})
         # Another major version is another package: asked for an older or a
         # newer one, find_package turns it down.
@@ -112,31 +111,30 @@ function(consumer_checks)
         # Asked for the minor version, the release it is or the snapshot is
         # after finds it; the next release, minor or patch, turns it down; a
         # snapshot is after its release but not exactly it.
-        string(REGEX MATCH "^(([0-9]+)\\.([0-9]+))\\.([0-9]+)" consumer_release "${VITRINE_EXPECTED_VERSION}")
-        set(consumer_minor ${CMAKE_MATCH_1})
-        math(EXPR next_minor "${CMAKE_MATCH_3} + 1")
-        math(EXPR next_patch "${CMAKE_MATCH_4} + 1")
-        expect_vitrine(refused ${CMAKE_MATCH_2}.${next_minor})
-        expect_vitrine(found ${consumer_minor})
-        expect_vitrine(refused ${consumer_minor}.${next_patch})
-        if(VITRINE_EXPECTED_VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)\\.[0-9]+$")
-            expect_vitrine(found ${CMAKE_MATCH_1})
-            expect_vitrine(refused ${CMAKE_MATCH_1} EXACT)
+        expect_vitrine(refused ${major}.${next_minor})
+        expect_vitrine(found ${minor})
+        expect_vitrine(refused ${minor}.${next_patch})
+        if(snapshot_day)
+            expect_vitrine(found ${release})
+            expect_vitrine(refused ${release} EXACT)
         endif()
         # The one part has two names, its target's and its install
         # component's; a component of another name, asked for as required, is
         # turned down with a message that names them, and an optional one
         # leaves the package found.
-        expect_vitrine(found ${consumer_major} COMPONENTS holders)
-        expect_vitrine(found ${consumer_major} COMPONENTS library holders)
-        expect_vitrine(found ${consumer_major} COMPONENTS holders OPTIONAL_COMPONENTS serialization)
+        expect_vitrine(found ${major} COMPONENTS holders)
+        expect_vitrine(found ${major} COMPONENTS library holders)
+        expect_vitrine(found ${major} COMPONENTS holders OPTIONAL_COMPONENTS serialization)
         string(CONCAT no_serialization "Vitrine has no component \"serialization\"; its components "
             "are holders (the target Vitrine::holders) and library (the install component that holds it)")
-        expect_vitrine(refused ${consumer_major} COMPONENTS serialization SAYING "${no_serialization}")
-        expect_vitrine(refused ${consumer_major} COMPONENTS holders serialization
+        expect_vitrine(refused ${major} COMPONENTS serialization SAYING "${no_serialization}")
+        expect_vitrine(refused ${major} COMPONENTS holders serialization
             SAYING "${no_serialization}")
-        expect_vitrine_with_pointers_of(4)
-        expect_vitrine_with_pointers_of(8)
+        # Headers alone serve a build of any pointer size, as a package that
+        # the architectures of a multiarch system share must.
+        foreach(CMAKE_SIZEOF_VOID_P IN ITEMS 4 8)
+            expect_vitrine(found ${major})
+        endforeach()
         find_package(Vitrine ${VITRINE_EXPECTED_VERSION} EXACT CONFIG REQUIRED)
     endif()
 
@@ -153,12 +151,11 @@ function(consumer_checks)
         if(NOT targets STREQUAL "vitrine_holders" OR tests)
             message(FATAL_ERROR "the subproject added the targets [${targets}] and the tests [${tests}]")
         endif()
-        if(NOT "${CMAKE_BUILD_TYPE}" STREQUAL "${consumer_build_type_before}")
-            message(FATAL_ERROR "the subproject changed CMAKE_BUILD_TYPE to '${CMAKE_BUILD_TYPE}'")
-        endif()
-        if(NOT "${CMAKE_CXX_STANDARD}" STREQUAL "${consumer_standard_before}")
-            message(FATAL_ERROR "the subproject changed CMAKE_CXX_STANDARD to '${CMAKE_CXX_STANDARD}'")
-        endif()
+        foreach(setting IN ITEMS CMAKE_BUILD_TYPE CMAKE_CXX_STANDARD)
+            if(NOT "${${setting}}" STREQUAL "${consumer_${setting}_before}")
+                message(FATAL_ERROR "the subproject changed ${setting} to '${${setting}}'")
+            endif()
+        endforeach()
     endif()
 endfunction()
 set(consumer_checks_dir ${CMAKE_CURRENT_LIST_DIR})
