@@ -5,7 +5,7 @@
 # what taking in the holders gave it. It expects CONSUMER_WAY,
 # CONSUMER_EXPECTS (what the program must write), VITRINE_EXPECTED_VERSION
 # (the release's or a snapshot's, <release>+git<YYYYMMDD>.<commit>), and
-# PARENT_STANDARD and BARE_INCLUDES where they are set.
+# PARENT_STANDARD and VITRINE_BARE_INCLUDES where they are set.
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
@@ -48,12 +48,12 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/HoldersAlone.cmake)
 
 function(consumer_program_checks program)
-    set_property(TARGET ${program} PROPERTY SOURCES ${consumer_checks_dir}/checks.cpp)
+    set_property(TARGET ${program} PROPERTY SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checks.cpp)
     # After the holders, which the snippet linked first: were their folders
     # to offer a bare Convert.h, it would win over the consumer's own.
     target_link_libraries(${program} PRIVATE utilities)
     target_compile_definitions(${program} PRIVATE "CONSUMER_EXPECTS=\"${CONSUMER_EXPECTS}\"")
-    if(BARE_INCLUDES)
+    if(VITRINE_BARE_INCLUDES)
         target_compile_definitions(${program} PRIVATE BARE_INCLUDES_EXPECTED)
     endif()
     # Warnings that the holders' copied-not-moved design could set off in
@@ -144,7 +144,6 @@ function(consumer_checks)
         endforeach()
     endif()
 endfunction()
-set(consumer_checks_dir ${CMAKE_CURRENT_LIST_DIR})
 # Here, not in the function: the switch is a variable of the directory's.
 enable_testing()
 cmake_language(DEFER CALL consumer_checks)
