@@ -1,11 +1,11 @@
-# Included at the end of each project() of a consumer project that
-# ConsumerCheck.cmake writes from README.md's snippets
-# (CMAKE_PROJECT_INCLUDE), it adds to the top-level project what the snippet
-# leaves out, and checks, once the project's own CMakeLists.txt has run, what
-# taking in the holders gave it. It expects CONSUMER_WAY, CONSUMER_OWN (the
-# folder of the consumer's own Convert.h), CONSUMER_EXPECTS (what the program
-# must write), VITRINE_EXPECTED_VERSION, and PARENT_STANDARD and BARE_INCLUDES
-# where they are set.
+# Included at the end of each project() of a fixed consumer project
+# (CMAKE_PROJECT_INCLUDE), it adds to the top-level project what a user's
+# project would have of its own, builds its program from checks.cpp, which
+# checks itself, and checks, once the project's own CMakeLists.txt has run,
+# what taking in the holders gave it. It expects CONSUMER_WAY,
+# CONSUMER_EXPECTS (what the program must write), VITRINE_EXPECTED_VERSION
+# (the release's or a snapshot's, <release>+git<YYYYMMDD>.<commit>), and
+# PARENT_STANDARD and VITRINE_BARE_INCLUDES where they are set.
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
@@ -13,7 +13,7 @@ endif()
 # Targets of its own, named as the holders' project names its own folders;
 # utilities brings a Convert.h of its own.
 add_library(utilities INTERFACE)
-target_include_directories(utilities INTERFACE ${CONSUMER_OWN})
+target_include_directories(utilities INTERFACE ${CMAKE_CURRENT_LIST_DIR}/own)
 add_library(widget INTERFACE)
 add_library(holders INTERFACE)
 
@@ -22,8 +22,8 @@ add_library(holders INTERFACE)
 if(PARENT_STANDARD)
     set(CMAKE_CXX_STANDARD ${PARENT_STANDARD})
 endif()
-set(consumer_build_type_before "${CMAKE_BUILD_TYPE}")
-set(consumer_standard_before "${CMAKE_CXX_STANDARD}")
+set(consumer_CMAKE_BUILD_TYPE_before "${CMAKE_BUILD_TYPE}")
+set(consumer_CMAKE_CXX_STANDARD_before "${CMAKE_CXX_STANDARD}")
 
 # expect_vitrine(found|refused ARGUMENT... [SAYING MESSAGE]):
 # find_package(Vitrine ARGUMENT...) must find the package, or turn it down,
@@ -45,32 +45,15 @@ function(expect_vitrine outcome)
     set(Vitrine_DIR ${consumer_package_dir} CACHE PATH "The folder of VitrineConfig.cmake" FORCE)
 endfunction()
 
-# Headers alone serve a build of any pointer size, as a package that the
-# architectures of a multiarch system share must.
-function(expect_vitrine_with_pointers_of size)
-    set(CMAKE_SIZEOF_VOID_P ${size})
-    expect_vitrine(found ${consumer_major})
-endfunction()
-
-function(collect_targets_and_tests directory targets_variable tests_variable)
-    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(tests DIRECTORY ${directory} PROPERTY TESTS)
-    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        collect_targets_and_tests(${subdirectory} more_targets more_tests)
-        list(APPEND targets ${more_targets})
-        list(APPEND tests ${more_tests})
-    endforeach()
-    set(${targets_variable} ${targets} PARENT_SCOPE)
-    set(${tests_variable} ${tests} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/HoldersAlone.cmake)
 
 function(consumer_program_checks program)
+    set_property(TARGET ${program} PROPERTY SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/checks.cpp)
     # After the holders, which the snippet linked first: were their folders
     # to offer a bare Convert.h, it would win over the consumer's own.
     target_link_libraries(${program} PRIVATE utilities)
     target_compile_definitions(${program} PRIVATE "CONSUMER_EXPECTS=\"${CONSUMER_EXPECTS}\"")
-    if(BARE_INCLUDES)
+    if(VITRINE_BARE_INCLUDES)
         target_compile_definitions(${program} PRIVATE BARE_INCLUDES_EXPECTED)
     endif()
     # Warnings that the holders' copied-not-moved design could set off in
@@ -81,7 +64,6 @@ function(consumer_program_checks program)
         target_compile_options(${program} PRIVATE -Werror -Wdeprecated-copy-dtor)
     endif()
     add_test(NAME consumer_runs COMMAND ${program})
-    install(TARGETS ${program})
 endfunction()
 
 function(consumer_checks)
@@ -94,10 +76,22 @@ function(consumer_checks)
         endif()
     endforeach()
 
+    # pkg-config gives the version as it is; the CMake package, a snapshot's
+    # as its release's with the day as a fourth number.
+    if(CONSUMER_WAY STREQUAL "pkg-config" AND NOT vitrine_VERSION STREQUAL VITRINE_EXPECTED_VERSION)
+        message(FATAL_ERROR "pkg-config gives the version ${vitrine_VERSION}, not ${VITRINE_EXPECTED_VERSION}")
+    endif()
     if(CONSUMER_WAY STREQUAL "find_package")
-        string(REGEX MATCH "^[0-9]+" consumer_major "${VITRINE_EXPECTED_VERSION}")
-        math(EXPR older "${consumer_major} - 1")
-        math(EXPR newer "${consumer_major} + 1")
+        string(REGEX REPLACE "\\+git([0-9]+)\\..*" ".\\1" VITRINE_EXPECTED_VERSION "${VITRINE_EXPECTED_VERSION}")
+        string(REGEX MATCH "^(([0-9]+)\\.([0-9]+))\\.([0-9]+)(\\.[0-9]+)?$" matched "${VITRINE_EXPECTED_VERSION}")
+        set(release ${CMAKE_MATCH_1}.${CMAKE_MATCH_4})
+        set(major ${CMAKE_MATCH_2})
+        set(minor ${CMAKE_MATCH_1})
+        math(EXPR older "${major} - 1")
+        math(EXPR newer "${major} + 1")
+        math(EXPR next_minor "${CMAKE_MATCH_3} + 1")
+        math(EXPR next_patch "${CMAKE_MATCH_4} + 1")
+        set(snapshot_day ${CMAKE_MATCH_5})
         set(consumer_package_dir ${Vitrine_DIR})
         # Another major version is another package: asked for an older or a
         # newer one, find_package turns it down.
@@ -106,47 +100,48 @@ function(consumer_checks)
         # Asked for the minor version, the release it is or the snapshot is
         # after finds it; the next release, minor or patch, turns it down; a
         # snapshot is after its release but not exactly it.
-        string(REGEX MATCH "^(([0-9]+)\\.([0-9]+))\\.([0-9]+)" consumer_release "${VITRINE_EXPECTED_VERSION}")
-        set(consumer_minor ${CMAKE_MATCH_1})
-        math(EXPR next_minor "${CMAKE_MATCH_3} + 1")
-        math(EXPR next_patch "${CMAKE_MATCH_4} + 1")
-        expect_vitrine(refused ${CMAKE_MATCH_2}.${next_minor})
-        expect_vitrine(found ${consumer_minor})
-        expect_vitrine(refused ${consumer_minor}.${next_patch})
-        if(VITRINE_EXPECTED_VERSION MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)\\.[0-9]+$")
-            expect_vitrine(found ${CMAKE_MATCH_1})
-            expect_vitrine(refused ${CMAKE_MATCH_1} EXACT)
+        expect_vitrine(refused ${major}.${next_minor})
+        expect_vitrine(found ${minor})
+        expect_vitrine(refused ${minor}.${next_patch})
+        if(snapshot_day)
+            expect_vitrine(found ${release})
+            expect_vitrine(refused ${release} EXACT)
         endif()
         # The one part has two names, its target's and its install
         # component's; a component of another name, asked for as required, is
         # turned down with a message that names them, and an optional one
         # leaves the package found.
-        expect_vitrine(found ${consumer_major} COMPONENTS holders)
-        expect_vitrine(found ${consumer_major} COMPONENTS library holders)
-        expect_vitrine(found ${consumer_major} COMPONENTS holders OPTIONAL_COMPONENTS serialization)
+        expect_vitrine(found ${major} COMPONENTS holders)
+        expect_vitrine(found ${major} COMPONENTS library holders)
+        expect_vitrine(found ${major} COMPONENTS holders OPTIONAL_COMPONENTS serialization)
         string(CONCAT no_serialization "Vitrine has no component \"serialization\"; its components "
             "are holders (the target Vitrine::holders) and library (the install component that holds it)")
-        expect_vitrine(refused ${consumer_major} COMPONENTS serialization SAYING "${no_serialization}")
-        expect_vitrine(refused ${consumer_major} COMPONENTS holders serialization
+        expect_vitrine(refused ${major} COMPONENTS serialization SAYING "${no_serialization}")
+        expect_vitrine(refused ${major} COMPONENTS holders serialization
             SAYING "${no_serialization}")
-        expect_vitrine_with_pointers_of(4)
-        expect_vitrine_with_pointers_of(8)
+        # Headers alone serve a build of any pointer size, as a package that
+        # the architectures of a multiarch system share must.
+        foreach(CMAKE_SIZEOF_VOID_P IN ITEMS 4 8)
+            expect_vitrine(found ${major})
+        endforeach()
         find_package(Vitrine ${VITRINE_EXPECTED_VERSION} EXACT CONFIG REQUIRED)
     endif()
 
-    # Taken in as a subproject, the holders' project adds its one target and
-    # no test, and leaves this project's settings alone.
+    # Taken in as a subproject, the holders' project adds its one target, no
+    # test and, unless asked to, nothing to install, and leaves this project's
+    # settings alone.
+    if(TARGET vitrine_holders AND NOT VITRINE_INSTALL)
+        add_test(NAME subproject_installs_nothing
+            COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${CMAKE_BINARY_DIR}/prefix)
+        set_tests_properties(subproject_installs_nothing PROPERTIES FAIL_REGULAR_EXPRESSION "Installing|Up-to-date")
+    endif()
     if(TARGET vitrine_holders)
-        collect_targets_and_tests(${Vitrine_SOURCE_DIR} targets tests)
-        if(NOT targets STREQUAL "vitrine_holders" OR tests)
-            message(FATAL_ERROR "the subproject added the targets [${targets}] and the tests [${tests}]")
-        endif()
-        if(NOT "${CMAKE_BUILD_TYPE}" STREQUAL "${consumer_build_type_before}")
-            message(FATAL_ERROR "the subproject changed CMAKE_BUILD_TYPE to '${CMAKE_BUILD_TYPE}'")
-        endif()
-        if(NOT "${CMAKE_CXX_STANDARD}" STREQUAL "${consumer_standard_before}")
-            message(FATAL_ERROR "the subproject changed CMAKE_CXX_STANDARD to '${CMAKE_CXX_STANDARD}'")
-        endif()
+        expect_holders_alone(${Vitrine_SOURCE_DIR})
+        foreach(setting IN ITEMS CMAKE_BUILD_TYPE CMAKE_CXX_STANDARD)
+            if(NOT "${${setting}}" STREQUAL "${consumer_${setting}_before}")
+                message(FATAL_ERROR "the subproject changed ${setting} to '${${setting}}'")
+            endif()
+        endforeach()
     endif()
 endfunction()
 # Here, not in the function: the switch is a variable of the directory's.
