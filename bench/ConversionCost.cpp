@@ -1,11 +1,8 @@
 // What Convert's conversions cost, a mode for each figure: a conversion run a
 // fixed number of times, through Convert or the same stream code by hand, for
 // callgrind to count; a large text read, for DHAT's peak memory; and, where
-// Boost's headers are found, each conversion timed against boost::lexical_cast.
-//
-// usage: conversion-cost CONVERSION [iterations]       (default 1000)
-//        conversion-cost convert|convert-own|by-hand   (reads a 1 MiB word)
-//        conversion-cost speed [calls]                  (calls per round; default 1000000)
+// Boost's headers are found, each conversion timed against boost::lexical_cast
+// (bench/README.md: the modes and what each figure shows).
 
 #include <algorithm>
 #include <array>
