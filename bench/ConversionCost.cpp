@@ -1,10 +1,8 @@
-// What Convert's conversions cost: each one run a fixed number of times,
-// through Convert or through the same stream code written by hand, for
-// callgrind to count, and, where Boost's headers are found, each timed
-// against boost::lexical_cast's in one run (speed).
-//
-// usage: conversion-cost CONVERSION [iterations]   (default 1000)
-//        conversion-cost speed [calls]              (calls per round; default 1000000)
+// What Convert's conversions cost, a mode for each figure: a conversion run a
+// fixed number of times, through Convert or the same stream code by hand, for
+// callgrind to count; a large text read, for DHAT's peak memory; and, where
+// Boost's headers are found, each conversion timed against boost::lexical_cast
+// (bench/README.md: the modes and what each figure shows).
 
 #include <algorithm>
 #include <array>
@@ -18,10 +16,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 
 #if __has_include(<boost/lexical_cast.hpp>)
 #include <boost/lexical_cast.hpp>
+#endif
+#if __has_include(<version>)
+#include <version>
 #endif
 
 #include <vitrine/Convert.h>
@@ -71,8 +71,8 @@ std::optional<T> triedByHand(const std::string& text)
     return value;
 }
 
-// A type of one's own, written and read as its double is, for which Convert
-// makes a stream at each call as the code by hand does.
+// Types of one's own, which Convert gives a stream made for the call: a
+// price, written and read as its double, and a word, read as a std::string.
 struct Price {
     double amount = 0;
 };
@@ -85,6 +85,15 @@ std::ostream& operator<<(std::ostream& out, Price& price)
 std::istream& operator>>(std::istream& in, Price& price)
 {
     return in >> price.amount;
+}
+
+struct Word {
+    std::string text;
+};
+
+std::istream& operator>>(std::istream& in, Word& word)
+{
+    return in >> word.text;
 }
 
 // The conversions that callgrind counts, each named after what it runs.
@@ -109,8 +118,7 @@ const auto handWrittenOwnTryFromString = [] {
 };
 
 // The loop, one function for each conversion, named after it in callgrind's
-// --toggle-collect. It sums what the conversions produced, so that none can
-// be left out.
+// --toggle-collect; the sum keeps every call from being left out.
 template <const auto& conversion>
 [[gnu::noinline]] double repeatedly(long iterations)
 {
@@ -141,6 +149,28 @@ const Run runs[] = {
     {"handWrittenOwnTryFromString", repeatedly<handWrittenOwnTryFromString>},
 };
 
+// Reads a 1 MiB word through fromString (convert, convert-own) or by hand,
+// for DHAT; prints the reader used. Exits 1 if the word was not read whole.
+int readLargeWord(const std::string& way)
+{
+    const std::string large(std::size_t{1} << 20, 'x');
+    std::string value;
+    const char* reader = "std::istringstream";
+    if (way == "convert") {
+        value = Convert<std::string>::fromString(large);
+        reader = "the thread's kept reader";
+    } else if (way == "convert-own") {
+        value = Convert<Word>::fromString(large).text;
+#if defined(__cpp_lib_spanstream)
+        reader = "std::ispanstream";
+#endif
+    } else {
+        value = readByHand<std::string>(large);
+    }
+    std::cout << "through " << reader << '\n';
+    return value.size() == large.size() ? 0 : 1;
+}
+
 #if __has_include(<boost/lexical_cast.hpp>)
 // Texts of up to 5 digits for int, of the form toString writes for double.
 using Texts = std::array<std::string, 8>;
@@ -149,8 +179,8 @@ const Texts doubleTexts = {
     "3.14159", "-0.5", "1e+06", "2.71828", "100", "1.23457e+06", "0.001", "-42.25"};
 
 // The nanoseconds per call of work(index) over calls calls, index running
-// through the texts' positions, the fastest of 5 rounds. What the calls give
-// is added to sum, which the program prints, so that none can be left out.
+// through the texts' positions. What the calls give is added to sum, which
+// the program prints, so that none can be left out.
 template <typename Work>
 double nanosecondsPerCall(long calls, double& sum, Work work)
 {
@@ -162,9 +192,9 @@ double nanosecondsPerCall(long calls, double& sum, Work work)
     return spent.count() / static_cast<double>(calls);
 }
 
-// The rows of one type, Held, which is T or Vitrine<T>, Number the T itself:
-// in each, rounds of Convert's work, then lexical_cast's, so that a machine
-// busy for a while slows both; the fastest round of each is the figure.
+// The rows of Held, which is Number or Vitrine<Number>: in each, 5 rounds
+// of Convert's work, each followed by lexical_cast's, so that a machine busy
+// for a while slows both; the fastest round of each is the figure.
 template <typename Held, typename Number>
 void compare(const char* name, const Texts& texts, long calls, double& sum)
 {
@@ -203,9 +233,8 @@ void compare(const char* name, const Texts& texts, long calls, double& sum)
     };
     const auto castTry = [&](std::size_t index) {
         Number read{};
-        return boost::conversion::try_lexical_convert(texts[index], read)
-                   ? static_cast<double>(read)
-                   : 0.0;
+        const bool done = boost::conversion::try_lexical_convert(texts[index], read);
+        return done ? static_cast<double>(read) : 0.0;
     };
     row("tryFromString", convertTry, castTry);
 }
@@ -214,10 +243,10 @@ void compare(const char* name, const Texts& texts, long calls, double& sum)
 // judges nothing (bench/README.md gives the goals).
 int timeAgainstLexicalCast(long calls)
 {
-    std::cout
-        << "ns per call, the fastest of 5 rounds of " << calls << " calls each\n\n"
-        << "| T | operation | Convert | boost::lexical_cast | ratio |\n|---|---|---:|---:|---:|\n"
-        << std::fixed;
+    std::cout << "ns per call, the fastest of 5 rounds of " << calls << " calls each\n\n"
+              << "| T | operation | Convert | boost::lexical_cast | ratio |\n"
+              << "|---|---|---:|---:|---:|\n"
+              << std::fixed;
     double sum = 0;
     compare<int, int>("int", intTexts, calls, sum);
     compare<Vitrine<int>, int>("Vitrine<int>", intTexts, calls, sum);
@@ -226,13 +255,6 @@ int timeAgainstLexicalCast(long calls)
     std::cout << std::defaultfloat << "\n(the sum of what the calls gave: " << sum << ")\n";
     return 0;
 }
-#else
-int timeAgainstLexicalCast(long /*calls*/)
-{
-    std::cerr << "conversion-cost: built without Boost's headers (Debian: libboost-dev): nothing "
-                 "to time against\n";
-    return 2;
-}
 #endif
 
 int runAsAsked(int argc, char** argv)
@@ -240,9 +262,20 @@ int runAsAsked(int argc, char** argv)
     const char* what = argc >= 2 ? argv[1] : "";
     const bool speed = std::strcmp(what, "speed") == 0;
     const long count = argc == 3 ? std::strtol(argv[2], nullptr, 10) : (speed ? 1000000 : 1000);
+    const bool largeWord = std::strcmp(what, "convert") == 0 ||
+                           std::strcmp(what, "convert-own") == 0 ||
+                           std::strcmp(what, "by-hand") == 0;
+    if (argc == 2 && largeWord) {
+        return readLargeWord(what);
+    }
     if ((argc == 2 || argc == 3) && count > 0) {
         if (speed) {
+#if __has_include(<boost/lexical_cast.hpp>)
             return timeAgainstLexicalCast(count);
+#else
+            std::cerr << "conversion-cost: built without Boost's headers (Debian: libboost-dev)\n";
+            return 2;
+#endif
         }
         for (const Run& run : runs) {
             if (std::strcmp(what, run.name) == 0) {
@@ -251,7 +284,8 @@ int runAsAsked(int argc, char** argv)
             }
         }
     }
-    std::cerr << "usage: conversion-cost CONVERSION|speed [iterations]\nconversions:";
+    std::cerr << "usage: conversion-cost CONVERSION [iterations] | convert|convert-own|by-hand"
+                 " | speed [calls]\nconversions:";
     for (const Run& run : runs) {
         std::cerr << ' ' << run.name;
     }
