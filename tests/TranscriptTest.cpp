@@ -148,8 +148,8 @@ TEST_P(RefusedOutputTest, ReportsTheFailureWithItsReasonAndExitsOne)
 {
     const ProgramOutcome outcome = runDemo({{}, InputSetup::empty, GetParam().output});
 
-    EXPECT_EQ(outcome.standardError,
-              withPlatformLineEnds(refusedWriteMessage() + std::strerror(GetParam().reason) + "\n"));
+    const std::string said = refusedWriteMessage() + std::strerror(GetParam().reason) + "\n";
+    EXPECT_EQ(outcome.standardError, withPlatformLineEnds(said));
     EXPECT_EQ(outcome.exitStatus, 1);
 }
 
