@@ -50,7 +50,7 @@ std::string refusedWriteMessage()
 {
     std::ifstream file(VITRINE_MANUAL_PATH, std::ios::binary);
     const std::string page(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
-    const std::string reason = ": \\fI\\%reason\\fP\"";
+    const std::string reason = R"(: \fI\%reason\fP")";
     const std::size_t end = page.find(reason);
     const std::size_t begin = page.rfind('"', end);
     if (end == std::string::npos || begin == std::string::npos) {
