@@ -1,22 +1,19 @@
 # Runs the demo under strace, with text waiting on its standard input and a
-# locale named in its environment, and lists the files it opens and the reads
-# it makes from standard input: it must open its program and its libraries
-# alone, and read nothing from standard input. A demo that took its locale
-# from the environment would open that locale's files.
+# locale named in its environment (a demo that took its locale from there
+# would open that locale's files): it must open its program and libraries
+# alone, and read nothing from standard input.
 #
-# What the machinery around the demo opens is told apart by a baseline: a
-# program that does all but nothing, built as the demo is and run the same
-# way, under the same emulator and sanitizers. What it opens, the demo may
-# open too: the loader's cache, an emulator's own files (qemu-user links
-# GnuTLS, which reads the machine's GnuTLS policy), a sanitizer's reads of
-# /proc. Beyond that the demo may open shared libraries, which it links more
-# of, ThreadSanitizer's scratch file and the coverage runtime's .gcda counts,
-# which are named for each program.
+# What the machinery around the demo opens, a baseline tells apart: a program
+# that does all but nothing, built as the demo is and run the same way. What
+# it opens, the demo may open too: the loader's cache, an emulator's own files
+# (qemu-user links GnuTLS, which reads the machine's GnuTLS policy), a
+# sanitizer's reads of /proc. Beyond that, shared libraries, which the demo
+# links more of, ThreadSanitizer's scratch file and the coverage runtime's
+# .gcda counts, named for each program.
 #
-# Expects: STRACE, DEMO, BASELINE (a program that does all but nothing), LOG
-# (strace's output for the demo, made here, the baseline's and the input
-# beside it), and EMULATOR (qemu-user) where the demo is built for another
-# machine: qemu-user opens and reads for the demo what the demo opens and reads.
+# Expects: STRACE, DEMO, BASELINE, LOG (strace's output for the demo, made
+# here, the baseline's and the input beside it), and EMULATOR (qemu-user),
+# which opens and reads for the demo, where the demo is built for another machine.
 
 # LeakSanitizer stops the program's threads with ptrace at exit, which it
 # cannot do under strace; leaks are the sanitizer presets' other tests' to find.

@@ -6,29 +6,34 @@
 # fails by its status; one that stops for another reason, by its message.
 #
 # usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> -P ExpectRefusal.cmake -- COMMAND [ARG...]
+# or, included: expect_refusal(COMMAND [ARG...]), which also sets output.
 cmake_minimum_required(VERSION 3.21)
 
-set(command "")
-set(after_separator FALSE)
+function(expect_refusal)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX REPLACE "[ \t\r\n]+" " " flowed "${output}")
+    if(NOT status STREQUAL STATUS)
+        message(FATAL_ERROR "ended with status ${status}, not ${STATUS}, saying:\n${output}")
+    elseif(NOT flowed MATCHES "${MESSAGE}")
+        message(FATAL_ERROR "ended with status ${status} but did not say \"${MESSAGE}\":\n${output}")
+    endif()
+    message(STATUS "ended with status ${status}, saying \"${CMAKE_MATCH_0}\"")
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    return()
+endif()
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(index RANGE ${last})
-    if(after_separator)
+    if(DEFINED command)
         list(APPEND command "${CMAKE_ARGV${index}}")
     elseif(CMAKE_ARGV${index} STREQUAL "--")
-        set(after_separator TRUE)
+        set(command "")
     endif()
 endforeach()
 if(NOT command OR NOT DEFINED STATUS OR NOT DEFINED MESSAGE)
     message(FATAL_ERROR "usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> "
         "-P ExpectRefusal.cmake -- COMMAND [ARG...]")
 endif()
-
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-string(REGEX REPLACE "[ \t\r\n]+" " " flowed "${output}")
-if(NOT status STREQUAL STATUS)
-    message(FATAL_ERROR "ended with status ${status}, not ${STATUS}, saying:\n${output}")
-elseif(NOT flowed MATCHES "${MESSAGE}")
-    message(FATAL_ERROR "ended with status ${status} but did not say \"${MESSAGE}\":\n${output}")
-endif()
-message(STATUS "refused with status ${status}, saying \"${CMAKE_MATCH_0}\"")
+expect_refusal(${command})

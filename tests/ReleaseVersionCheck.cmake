@@ -58,20 +58,13 @@ elseif(NOT TREE STREQUAL "copy")
     message(FATAL_ERROR "TREE is '${TREE}', not copy, clone, later or archive")
 endif()
 
-execute_process(COMMAND ${plain_git} ${tree}/tools/release --version
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-string(REGEX REPLACE "[ \t\r\n]+" " " flowed "${output}")
-if(NOT status STREQUAL STATUS)
-    message(FATAL_ERROR "ended with status ${status}, not ${STATUS}, saying:\n${output}")
-elseif(NOT flowed MATCHES "${MESSAGE}")
-    message(FATAL_ERROR "ended with status ${status} but did not say \"${MESSAGE}\":\n${output}")
-endif()
-message(STATUS "ended with status ${status}, saying \"${CMAKE_MATCH_0}\"")
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefusal.cmake)
+expect_refusal(${plain_git} ${tree}/tools/release --version)
 # The tree configured by hand, as a user builds it, states the version that
 # tools/release names it; a copy of a snapshot's files, whose commit nothing
 # tells, a snapshot of no known commit.
 set(named)
-if(status EQUAL 0)
+if(STATUS EQUAL 0)
     string(STRIP "${output}" named)
 elseif(TREE STREQUAL "copy" AND CHANGELOG MATCHES "^## Unreleased\\|")
     file(STRINGS ${tree}/CMakeLists.txt project_version REGEX "^    VERSION ")

@@ -43,6 +43,28 @@ const std::string& expectedTranscript()
     return transcript;
 }
 
+// The message for a refused write up to its reason, as the manual page gives
+// it (its template's hyphen escaped, its reason in italics), or "" where the
+// page gives none.
+std::string refusedWriteMessage()
+{
+    std::ifstream file(VITRINE_MANUAL_PATH, std::ios::binary);
+    const std::string page(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
+    const std::string reason = R"(: \fI\%reason\fP")";
+    const std::size_t end = page.find(reason);
+    const std::size_t begin = page.rfind('"', end);
+    if (end == std::string::npos || begin == std::string::npos) {
+        return "";
+    }
+    std::string message;
+    for (std::size_t at = begin + 1; at < end; ++at) {
+        if (page.compare(at, 2, "\\-") != 0) {
+            message += page[at];
+        }
+    }
+    return message + ": ";
+}
+
 // Starts the demo as set up, through the emulator that runs the build's
 // programs where it cross-compiles for another Linux: qemu-user runs the
 // demo's own code, but a program it starts only as the host's kernel would.
@@ -126,9 +148,8 @@ TEST_P(RefusedOutputTest, ReportsTheFailureWithItsReasonAndExitsOne)
 {
     const ProgramOutcome outcome = runDemo({{}, InputSetup::empty, GetParam().output});
 
-    EXPECT_EQ(outcome.standardError,
-              withPlatformLineEnds(std::string("vitrine-demo: cannot write to standard output: ") +
-                                   std::strerror(GetParam().reason) + "\n"));
+    const std::string said = refusedWriteMessage() + std::strerror(GetParam().reason) + "\n";
+    EXPECT_EQ(outcome.standardError, withPlatformLineEnds(said));
     EXPECT_EQ(outcome.exitStatus, 1);
 }
 
