@@ -1,12 +1,14 @@
 # The coverage gate, run by the target vitrine_coverage_gate of a build made
 # with VITRINE_COVERAGE: runs the whole suite afresh, then gcovr with
-# gcovr.cfg over the product code (the folders of its filters), and fails on a line or a branch left untaken, on a product .cpp file
-# that gcovr has no data for (no target compiles it), and on an exclusion
-# marker without its reason. The report: BUILD/coverage/index.html.
+# gcovr.cfg over the product code (the folders of its filters), and fails on a
+# line or a branch left untaken, on a product .cpp file that gcovr has no data
+# for (no target compiles it), and on an exclusion marker without its reason.
+# The report: BUILD/coverage/index.html.
 #
-# cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... -P VitrineCoverageGate.cmake
+# cmake -DMINIMUM=<the project's minimum CMake> -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... \
+#     -P VitrineCoverageGate.cmake
 
-cmake_policy(VERSION 3.21)
+cmake_policy(VERSION ${MINIMUM})
 
 file(GLOB_RECURSE counts ${BUILD_DIR}/*.gcda)
 if(counts)
