@@ -1,12 +1,14 @@
 # The coverage gate, run by the target vitrine_coverage_gate of a build made
 # with VITRINE_COVERAGE: runs the whole suite afresh, then gcovr with
-# gcovr.cfg over the product code (the folders of its filters), and fails on a line or a branch left untaken, on a product .cpp file
-# that gcovr has no data for (no target compiles it), and on an exclusion
-# marker without its reason. The report: BUILD/coverage/index.html.
+# gcovr.cfg over the product code (the folders of its filters), and fails on a
+# line or a branch left untaken, on a product .cpp file that gcovr has no data
+# for (no target compiles it), and on an exclusion marker without its reason.
+# The report: BUILD/coverage/index.html.
 #
-# cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... -P VitrineCoverageGate.cmake
+# cmake -DMINIMUM=<the project's minimum CMake> -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... \
+#     -P VitrineCoverageGate.cmake
 
-cmake_policy(VERSION 3.21)
+cmake_policy(VERSION ${MINIMUM})
 
 file(GLOB_RECURSE counts ${BUILD_DIR}/*.gcda)
 if(counts)
@@ -48,15 +50,9 @@ list(TRANSFORM folders PREPEND ${SOURCE_DIR}/ OUTPUT_VARIABLE patterns)
 list(TRANSFORM patterns APPEND /*)
 file(GLOB_RECURSE product RELATIVE ${SOURCE_DIR} ${patterns})
 file(READ ${report}/summary.json summary)
-string(JSON count LENGTH "${summary}" files)
-set(measured)
-while(count GREATER 0)
-    math(EXPR count "${count} - 1")
-    string(JSON name GET "${summary}" files ${count} filename)
-    list(APPEND measured ${name})
-endwhile()
 foreach(name IN LISTS product)
-    if(name MATCHES "\\.cpp$" AND NOT name IN_LIST measured)
+    string(FIND "${summary}" "\"filename\": \"${name}\"" measured)
+    if(name MATCHES "\\.cpp$" AND measured EQUAL -1)
         list(APPEND gaps "${name}: no coverage data: no target compiles this file")
     endif()
     if(name MATCHES "\\.(h|cpp)$")

@@ -6,7 +6,8 @@
 if(WIN32 OR NOT VITRINE_DEBIAN_CHANGELOG)
     return()
 elseif(NOT VITRINE_BUILD_DEMO)
-    message(FATAL_ERROR "VITRINE_DEBIAN_CHANGELOG makes both Debian packages, the demo's too: it needs VITRINE_BUILD_DEMO")
+    message(FATAL_ERROR "VITRINE_DEBIAN_CHANGELOG makes both Debian packages, the demo's too: "
+        "it needs VITRINE_BUILD_DEMO")
 endif()
 
 # What only the Debian packages hold, in components that a plain install
