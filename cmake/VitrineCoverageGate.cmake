@@ -1,12 +1,7 @@
-# The coverage gate, run by the target vitrine_coverage_gate of a build made
-# with VITRINE_COVERAGE: runs the whole suite afresh, then gcovr with
-# gcovr.cfg over the product code (the folders of its filters), and fails on a
-# line or a branch left untaken, on a product .cpp file that gcovr has no data
-# for (no target compiles it), and on an exclusion marker without its reason.
-# The report: BUILD/coverage/index.html.
-#
-# cmake -DMINIMUM=<the project's minimum CMake> -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... \
-#     -P VitrineCoverageGate.cmake
+# The coverage gate (target vitrine_coverage_gate of a VITRINE_COVERAGE build): runs the suite afresh, then gcovr
+# with gcovr.cfg, and fails on a line or branch of the product code never taken, on a product .cpp file without
+# coverage data, and on an exclusion marker without its reason. The report: BUILD_DIR/coverage/index.html.
+#   cmake -DMINIMUM=<minimum CMake> -DSOURCE_DIR=... -DBUILD_DIR=... -DGCOV=... -P VitrineCoverageGate.cmake
 
 cmake_policy(VERSION ${MINIMUM})
 
@@ -32,14 +27,12 @@ endif()
 set(report ${BUILD_DIR}/coverage)
 file(REMOVE_RECURSE ${report})
 file(MAKE_DIRECTORY ${report})
-# gcov runs once, its figures kept as JSON; the second run reads them to name
-# the lines with a branch left untaken.
+# gcov runs once; the second gcovr reads its JSON to name the lines with a branch never taken.
 execute_process(COMMAND gcovr ${BUILD_DIR} --gcov-executable ${GCOV} -j ${jobs}
         --json ${report}/coverage.json --json-summary ${report}/summary.json
         --html-details ${report}/index.html --txt
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE lines_failed)
-execute_process(COMMAND gcovr --add-tracefile ${report}/coverage.json --branches --txt
-        --print-summary
+execute_process(COMMAND gcovr --add-tracefile ${report}/coverage.json --branches --txt --print-summary
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE branches_failed)
 
 set(gaps)

@@ -1,11 +1,6 @@
-# GoogleTest for the tests, built here from its sources in
-# VITRINE_GOOGLETEST_SOURCE_DIR (Debian's package googletest puts them in
-# /usr/src/googletest) with this build's compiler and flags, and linked as
-# gtest_main. Always from the sources: the compiled libgtest that a system
-# installs is built for that system's own C++ library and word size, so it
-# does not fit a build with libc++, -m32, a cross compiler or mingw-w64.
-# Without the sources, VITRINE_GOOGLETEST_MISSING is set: building everything
-# fails with a message that says what to do, and the demo still builds.
+# GoogleTest built from its sources in VITRINE_GOOGLETEST_SOURCE_DIR (Debian: googletest) with this build's compiler
+# and flags, as a system's compiled libgtest does not fit libc++, -m32, a cross compiler or mingw-w64. Without the
+# sources VITRINE_GOOGLETEST_MISSING is set: building everything fails and says what to do; the demo still builds.
 
 if(EXISTS ${VITRINE_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
     message(STATUS "GoogleTest: built from ${VITRINE_GOOGLETEST_SOURCE_DIR}")
