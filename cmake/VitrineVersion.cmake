@@ -1,14 +1,13 @@
-# The tree's version, read from CHANGELOG.md: its entries are "## <version> - <YYYY-MM-DD>" headings, newest
-# first, each over "- <change>" lines and "  <more>" continuations, under an optional "## Unreleased" at the top.
-# Without it the tree is the newest entry's release; with it, a snapshot after that release,
-# <release>+git<YYYYMMDD>.<commit>, the commit's day (UTC) and the first 12 digits of its hash, from git in a
-# clone or from cmake/source-commit.txt, which git archive fills in, in a source archive.
+# The tree's version, from CHANGELOG.md: "## <version> - <YYYY-MM-DD>" entries, newest first, of "- <change>"
+# lines and "  <more>" continuations, under an optional "## Unreleased" at the top. Without it the tree is the
+# newest entry's release; with it, a snapshot after it, <release>+git<YYYYMMDD>.<commit>: the commit's day (UTC)
+# and the first 12 digits of its hash, from git in a clone, from cmake/source-commit.txt in a source archive.
 #
-# Included before project(), it sets VITRINE_RELEASE for project(), VITRINE_VERSION unless given, and
-# VITRINE_PACKAGE_VERSION, the CMake package's: a snapshot's has its day as a fourth number.
-# As a script (tools/release, tools/check-release) it prints "<version> <seconds since 1970 of the release's
-# day or of the snapshot's commit> [<commit> <its time>]", writes the Debian changelog into DEBIAN_CHANGELOG if
-# given, and refuses a snapshot of no known commit and, in a clone, a release that HEAD did not date.
+# Included before project(), it sets VITRINE_RELEASE, VITRINE_VERSION unless given, and VITRINE_PACKAGE_VERSION,
+# the CMake package's: a snapshot's has its day as a fourth number. As a script it prints "<version> <time>
+# [<commit> <its time>]", the time (seconds since 1970) the release's day or the snapshot's commit's, and writes
+# the Debian changelog into DEBIAN_CHANGELOG, if given; it refuses a snapshot of no known commit and, in a
+# clone, a release that HEAD did not date.
 #   usage: cmake [-DDEBIAN_CHANGELOG=<file>] -P cmake/VitrineVersion.cmake
 cmake_minimum_required(VERSION 3.21)
 get_filename_component(vitrine_tree ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
@@ -25,15 +24,10 @@ endfunction()
 # vitrine_day(DATE RESULT): the seconds since 1970 at the start of DATE, YYYY-MM-DD, or empty for no such day.
 function(vitrine_day date result)
     string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" date "${date}")
-    set(year ${CMAKE_MATCH_1})
-    math(EXPR month "${CMAKE_MATCH_2} - 3")
-    if(month LESS 0)
-        math(EXPR month "${month} + 12")
-        math(EXPR year "${year} - 1")
-    endif()
-    math(EXPR days "365 * ${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${month} + 2) / 5
-        + ${CMAKE_MATCH_3} - 719469")
-    math(EXPR seconds "${days} * 86400")
+    math(EXPR early "(14 - ${CMAKE_MATCH_2}) / 12")
+    math(EXPR seconds "86400 * (${CMAKE_MATCH_3} + (153 * (${CMAKE_MATCH_2} + 12 * ${early} - 3) + 2) / 5
+        + 365 * (${CMAKE_MATCH_1} + 4800 - ${early}) + (${CMAKE_MATCH_1} + 4800 - ${early}) / 4
+        - (${CMAKE_MATCH_1} + 4800 - ${early}) / 100 + (${CMAKE_MATCH_1} + 4800 - ${early}) / 400 - 2472633)")
     vitrine_time(${seconds} "%Y-%m-%d" again)
     if(NOT again STREQUAL date)
         set(seconds "")
@@ -65,9 +59,9 @@ function(vitrine_commit result)
     set(${result} "${commit}" PARENT_SCOPE)
 endfunction()
 
-# vitrine_read_changelog(): reads CHANGELOG.md, or stops at its first line out of form, and sets VITRINE_RELEASE,
-# VITRINE_RELEASE_DATE, VITRINE_TREE_VERSION, VITRINE_TREE_TIME, VITRINE_TREE_COMMIT and VITRINE_DEBIAN_CHANGELOG,
-# the Debian changelog's text, its maintainer @VITRINE_PACKAGE_CONTACT@ for the packaging to fill in.
+# vitrine_read_changelog(): reads CHANGELOG.md, or stops at its first line out of form, into VITRINE_TREE_RELEASE,
+# _RELEASE_DATE, _VERSION, _TIME, _COMMIT, _SNAPSHOT and _DEBIAN, the Debian changelog, whose maintainer
+# @VITRINE_PACKAGE_CONTACT@ the packaging fills in.
 function(vitrine_read_changelog)
     if(NOT CMAKE_SCRIPT_MODE_FILE)
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${vitrine_tree}/CHANGELOG.md)
@@ -190,9 +184,10 @@ if("${VITRINE_VERSION}" STREQUAL "")
     endif()
 endif()
 string(REPLACE "." "\\." vitrine_release_pattern ${VITRINE_RELEASE})
+set(vitrine_day "[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]")
 if(VITRINE_VERSION STREQUAL VITRINE_RELEASE)
     set(VITRINE_PACKAGE_VERSION ${VITRINE_RELEASE})
-elseif(VITRINE_VERSION MATCHES "^${vitrine_release_pattern}\\+git([0-9]+)\\.([0-9a-f]+|unknown)$")
+elseif(VITRINE_VERSION MATCHES "^${vitrine_release_pattern}\\+git(${vitrine_day})\\.([0-9a-f]+|unknown)$")
     set(VITRINE_PACKAGE_VERSION ${VITRINE_RELEASE}.${CMAKE_MATCH_1})
 else()
     message(FATAL_ERROR "VITRINE_VERSION is ${VITRINE_VERSION}, neither project()'s version "

@@ -17,19 +17,16 @@ endforeach()
 string(REPLACE "|" "\n" changelog "${CHANGELOG}\n")
 file(WRITE ${tree}/CHANGELOG.md "${changelog}")
 
-# Git with no configuration of the machine's or the user's.
+# Git, here and in what runs it, with no configuration of the machine's or the user's.
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
 set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
-set(ENV{GIT_AUTHOR_NAME} Tester)
-set(ENV{GIT_AUTHOR_EMAIL} tester@example.org)
-set(ENV{GIT_COMMITTER_NAME} Tester)
-set(ENV{GIT_COMMITTER_EMAIL} tester@example.org)
 # commit(DATE): commits every file of the copy, dated DATE.
 function(commit date)
     set(ENV{GIT_AUTHOR_DATE} ${date})
     set(ENV{GIT_COMMITTER_DATE} ${date})
     execute_process(COMMAND git -C ${tree} add --all COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND git -C ${tree} commit --quiet --message=${date} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND git -C ${tree} -c user.name=Tester -c user.email=tester@example.org
+        commit --quiet --message=${date} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 if(NOT TREE MATCHES "^(copy|clone|later|archive)$")
