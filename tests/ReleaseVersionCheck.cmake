@@ -62,10 +62,13 @@ if(STATUS EQUAL 0)
 elseif(TREE STREQUAL "copy" AND CHANGELOG MATCHES "^## Unreleased\\|.*## ([0-9.]+) - ")
     set(named ${CMAKE_MATCH_1}+git00000000.unknown)
 endif()
-if(named)
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${tree} -B ${WORK_DIR}/by-hand
-            -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF
-        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+set(by_hand ${CMAKE_COMMAND} -S ${tree} -B ${WORK_DIR}/by-hand
+    -DVITRINE_BUILD_DEMO=OFF -DVITRINE_BUILD_TESTS=OFF -DVITRINE_BUILD_BENCHMARKS=OFF)
+if(MESSAGE MATCHES "^CHANGELOG\\.md(:| has no entry)")
+    # A line out of form stops configuring too.
+    expect_refusal(${by_hand})
+elseif(named)
+    execute_process(COMMAND ${by_hand} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
     file(STRINGS ${WORK_DIR}/by-hand/vitrine.pc stated REGEX "^Version: ")
     if(NOT stated STREQUAL "Version: ${named}")
         message(FATAL_ERROR "configured by hand, the tree states [${stated}], where tools/release names it ${named}")
