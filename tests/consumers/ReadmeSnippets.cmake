@@ -1,12 +1,9 @@
-# Fails unless each of README.md's ```cmake file=P and ```cpp file=P blocks is
-# the file of the fixed projects here that it stands for, and each fixed file
-# that the README shows is shown. A block for app/CMakeLists.txt, which the
-# README gives once for each way, is WAY/app/CMakeLists.txt for the ways in
-# the README's order; one for app/tests/NAME is frameworks/NAME; any other P is
-# WAY/P for every WAY that has it. One change is made to a block before it is
-# compared: FetchContent's GIT_REPOSITORY R and GIT_TAG become SOURCE_DIR R.
-# pkg-config's project is CMake's way to the file the README's command reads.
-# usage: cmake -DREADME=README.md -P ReadmeSnippets.cmake
+# Fails unless each of README.md's ```cmake file=P and ```cpp file=P blocks is the fixed projects' file it stands
+# for, and each fixed file the README shows is shown: app/CMakeLists.txt is WAY/app/CMakeLists.txt for the ways in
+# the README's order, app/tests/NAME is frameworks/NAME, any other P is WAY/P for every WAY that has it; FetchContent's
+# GIT_REPOSITORY R and GIT_TAG are read as SOURCE_DIR R. pkg-config's project is CMake's way to the README's command.
+# And unless each file here asks for the CMake below, which the README's prose names, TOP's minimum among it.
+# usage: cmake -DREADME=README.md -DTOP=CMakeLists.txt -P ReadmeSnippets.cmake
 cmake_minimum_required(VERSION 3.21)
 
 set(here ${CMAKE_CURRENT_LIST_DIR})
@@ -17,7 +14,8 @@ file(GLOB stringmakers RELATIVE ${here} ${here}/frameworks/*Holders.h)
 list(APPEND shown ${stringmakers})
 set(faults)
 
-file(READ ${README} rest)
+file(READ ${README} readme)
+set(rest "${readme}")
 while(rest MATCHES "\n```(cmake|cpp) file=([^\n]*)\n")
     set(path ${CMAKE_MATCH_2})
     string(FIND "${rest}" "${CMAKE_MATCH_0}" start)
@@ -54,6 +52,33 @@ endwhile()
 foreach(file IN LISTS shown)
     string(APPEND faults "\n  ${file} has no block in README.md")
 endforeach()
+
+# The CMake each fixed file asks for, and so each snippet: the project's minimum, or, for add_subdirectory's and
+# FetchContent's SYSTEM, the first CMake that has it; the README's prose names both.
+set(system_minimum 3.25)
+file(STRINGS ${TOP} minimum REGEX "^cmake_minimum_required\\(VERSION [0-9.]+\\)$" LIMIT_COUNT 1)
+string(REGEX REPLACE ".*VERSION ([0-9.]+).*" "\\1" minimum "${minimum}")
+file(GLOB_RECURSE fixed_files ${here}/*CMakeLists.txt ${here}/*.cmake)
+foreach(file IN LISTS fixed_files)
+    file(READ ${file} text)
+    set(needs ${minimum})
+    if(text MATCHES "(add_subdirectory|FetchContent_Declare)\\([^)]* SYSTEM")
+        set(needs ${system_minimum})
+    endif()
+    string(REGEX MATCHALL "cmake_minimum_required\\(VERSION [0-9.]+\\)" asked "${text}")
+    foreach(version IN LISTS asked)
+        if(NOT version STREQUAL "cmake_minimum_required(VERSION ${needs})")
+            string(APPEND faults "\n  ${file} has ${version}, not ${needs}")
+        endif()
+    endforeach()
+endforeach()
+string(REGEX REPLACE "[ \n]+" " " readme "${readme}")
+string(REGEX MATCHALL "CMake [0-9.]+ or later|`SYSTEM` \\(CMake [0-9.]+;[^)]*require [0-9.]+\\)" prose "${readme}")
+set(expected "CMake ${minimum} or later"
+    "`SYSTEM` (CMake ${system_minimum}; with an older one, leave it out and require ${minimum})")
+if(NOT prose STREQUAL expected)
+    string(APPEND faults "\n  README.md says [${prose}], not [${expected}]")
+endif()
 if(faults)
-    message(FATAL_ERROR "README.md's snippets and the fixed projects differ:${faults}")
+    message(FATAL_ERROR "README.md and the fixed projects disagree:${faults}")
 endif()
