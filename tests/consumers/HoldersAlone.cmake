@@ -1,5 +1,5 @@
-# expect_holders_alone(DIRECTORY): fails the configuring unless the holders'
-# project, in DIRECTORY, and its subdirectories add one target, vitrine_holders, and no test.
+# expect_holders_alone(DIRECTORY): fails the configuring unless the holders' project, in DIRECTORY, and its
+# subdirectories add one target, vitrine_holders, and no test.
 function(expect_holders_alone directory)
     set(directories ${directory})
     while(directories)
