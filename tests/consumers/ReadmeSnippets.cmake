@@ -1,8 +1,8 @@
 # Fails unless README.md's ```cmake file=P and ```cpp file=P blocks are the fixed projects' files the README shows,
 # each once, and the ways' app/CMakeLists.txt in the README's order: WAY/app/F or WAY/consumer/F is the block
 # app/F or consumer/F, frameworks/F is app/tests/F, and FetchContent's SOURCE_DIR R is GIT_REPOSITORY R and GIT_TAG
-# main. pkg-config's project is CMake's way to the README's command. And unless each file here asks for the CMake
-# below, which the README's prose names, the minimum of TOP (the project's CMakeLists.txt) among it.
+# main. pkg-config's project is CMake's way to the README's command. And unless each file here and each script of
+# tests/ asks for the CMake below, which the README's prose names, the minimum of TOP (the project's CMakeLists.txt).
 # usage: cmake -DREADME=README.md -DTOP=CMakeLists.txt -P ReadmeSnippets.cmake
 cmake_minimum_required(VERSION 3.21)
 
@@ -47,13 +47,14 @@ if(NOT fixed_count EQUAL readme_count)
     string(APPEND faults "\n  README.md has ${readme_count} file blocks, the fixed projects ${fixed_count}")
 endif()
 
-# The CMake each fixed file asks for, and so each snippet: the project's minimum, or, for add_subdirectory's and
+# The CMake each file asks for, and so each snippet: the project's minimum, or, for add_subdirectory's and
 # FetchContent's SYSTEM, the first CMake that has it; the README's prose names both.
 set(system_minimum 3.25)
 file(STRINGS ${TOP} minimum REGEX "^cmake_minimum_required\\(VERSION [0-9.]+\\)$" LIMIT_COUNT 1)
 string(REGEX REPLACE ".*VERSION ([0-9.]+).*" "\\1" minimum "${minimum}")
-file(GLOB_RECURSE fixed_files ${here}/*CMakeLists.txt ${here}/*.cmake)
-foreach(file IN LISTS fixed_files)
+file(GLOB_RECURSE files ${here}/*CMakeLists.txt ${here}/*.cmake)
+file(GLOB scripts ${here}/../*.cmake)
+foreach(file IN LISTS files scripts)
     file(READ ${file} text)
     set(needs ${minimum})
     if(text MATCHES "(add_subdirectory|FetchContent_Declare)\\([^)]* SYSTEM")
