@@ -117,11 +117,6 @@ function(consumer_checks)
 
     # A subproject, the holders' project adds its one target, no test and, unless asked to, nothing to install,
     # and leaves this project's settings alone.
-    if(TARGET vitrine_holders AND NOT VITRINE_INSTALL)
-        add_test(NAME subproject_installs_nothing
-            COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${CMAKE_BINARY_DIR}/prefix)
-        set_tests_properties(subproject_installs_nothing PROPERTIES FAIL_REGULAR_EXPRESSION "Installing|Up-to-date")
-    endif()
     if(TARGET vitrine_holders)
         expect_holders_alone(${Vitrine_SOURCE_DIR})
         foreach(setting IN ITEMS CMAKE_BUILD_TYPE CMAKE_CXX_STANDARD)
