@@ -65,7 +65,7 @@ function(consumer_checks)
         endif()
     endforeach()
 
-    # pkg-config gives the version as it is; the CMake package, a snapshot's as its release's with the day fourth.
+    # pkg-config gives the version as it is; the CMake package gives a snapshot's as <release>.<YYYYMMDD>.
     if(CONSUMER_WAY STREQUAL "pkg-config" AND NOT vitrine_VERSION STREQUAL VITRINE_EXPECTED_VERSION)
         message(FATAL_ERROR "pkg-config gives the version ${vitrine_VERSION}, not ${VITRINE_EXPECTED_VERSION}")
     endif()
@@ -93,8 +93,8 @@ function(consumer_checks)
             expect_vitrine(found ${release})
             expect_vitrine(refused ${release} EXACT)
         endif()
-        # The one component has two names, its target's and its install component's; another, asked for as
-        # required, is turned down with a message that names them, as optional, leaves the package found.
+        # The one component has two names, its target's and its install component's. Another, asked for as
+        # required, is turned down with a message that names them; asked for as optional, it is no matter.
         expect_vitrine(found ${major} COMPONENTS holders)
         expect_vitrine(found ${major} COMPONENTS library holders)
         expect_vitrine(found ${major} COMPONENTS holders OPTIONAL_COMPONENTS serialization)
