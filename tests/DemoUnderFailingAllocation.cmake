@@ -17,29 +17,16 @@ endif()
 set(out_of_memory "${CMAKE_MATCH_1}\n")
 set(never_reached "failing allocation never reached\n")
 
-# run_demo(FAILING): runs the demo with allocation FAILING failing; sets status, output and errors.
-macro(run_demo failing)
-    set(ENV{VITRINE_FAILING_ALLOCATION} ${failing})
-    execute_process(COMMAND ${EMULATOR} ${DEMO}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE errors)
-endmacro()
-
-# The control: the first allocation, main's for the banner, fails where the allocator is at work.
-run_demo(1)
-if(status STREQUAL "0")
-    message(FATAL_ERROR "with its first allocation failing, the demo ran to status 0: "
-        "the failing allocator (${PRELOAD}) is not at work:\n${errors}")
-elseif(NOT status STREQUAL "1" OR NOT errors STREQUAL out_of_memory)
-    message(FATAL_ERROR "with its first allocation failing, the demo ended with ${status}, "
-        "saying:\n${errors}\nnot with status 1 and \"${out_of_memory}\"")
-endif()
-
 set(failed_runs 0)
 set(last_written 0)
 foreach(failing RANGE 1 100000)
-    run_demo(${failing})
+    set(ENV{VITRINE_FAILING_ALLOCATION} ${failing})
+    execute_process(COMMAND ${EMULATOR} ${DEMO} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    # The control: the first allocation, main's for the banner, fails where the allocator is at work.
+    if(failing EQUAL 1 AND NOT (status STREQUAL "1" AND errors STREQUAL out_of_memory))
+        message(FATAL_ERROR "with its first allocation failing, the demo ended with ${status}, saying:\n${errors}\n"
+            "not with status 1 and \"${out_of_memory}\": is the failing allocator (${PRELOAD}) at work?")
+    endif()
     if(errors STREQUAL never_reached)
         if(NOT status STREQUAL "0" OR NOT output STREQUAL transcript)
             message(FATAL_ERROR "with no allocation failing, the demo ended with ${status} "
