@@ -5,7 +5,6 @@
 # excuses nothing. The demo's own path reads as <demo>.
 #
 # usage: cmake -DBASELINE= -DDEMO= -DSEEN= -DCONTROL= [-DEXCUSED=] [-DWATCH=] [-DPRELOAD=] [-DEMULATOR=] -P ...
-cmake_minimum_required(VERSION 3.21)
 
 if(PRELOAD)
     include(${CMAKE_CURRENT_LIST_DIR}/PreloadLibrary.cmake)

@@ -2,7 +2,6 @@
 # (a Windows program's line ends \r\n read as \n) and, where ERRORS is given, say on standard error what it matches.
 #
 # usage: cmake -DPROGRAM=<file> -DTRANSCRIPT=<file> [-DLAUNCHER=<command>] [-DERRORS=<regex>] -P <this file>
-cmake_minimum_required(VERSION 3.21)
 
 execute_process(COMMAND ${LAUNCHER} ${PROGRAM} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE said)
 string(REPLACE "\r\n" "\n" output "${output}")
