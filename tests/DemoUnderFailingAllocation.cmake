@@ -1,20 +1,9 @@
-# Runs the demo once for each allocation it makes, with that one allocation
-# failing (through the LD_PRELOAD library PRELOAD). Each run must either write
-# the exact transcript, say nothing on standard error and exit 0, or say the
-# manual page's message for a failed allocation alone on standard error and
-# exit 1, having written a beginning of the transcript at most. What the demo
-# had written when the allocation failed stays written: a later failing
-# allocation leaves no less of the transcript, and the last one some of it.
-# Anything else fails: another message, another status, other output, a death
-# by a signal.
+# Runs the demo once for each allocation it makes, with that one failing (the LD_PRELOAD library PRELOAD): each run
+# writes the transcript, says nothing and exits 0, or says the manual page's message for a failed allocation alone
+# and exits 1, having written a beginning of the transcript: no less than an earlier one, and the last one some.
+# Where INSTRUMENTED, the coverage runtime's own allocations after the demo's end may fail, by SIGSEGV.
 #
-# Expects: DEMO, MANUAL (the page's template), PRELOAD (in a folder whose path
-# the loader can be given: see PreloadLibrary.cmake), TRANSCRIPT, EMULATOR
-# (qemu-user) where the demo is built for another machine, and INSTRUMENTED
-# where the build counts coverage: the coverage runtime writes its counts
-# after the demo has ended, with allocations of its own, and dies by SIGSEGV
-# where one of them fails. There alone, a run that wrote the whole transcript
-# and said nothing may end by that signal.
+# usage: cmake -DDEMO= -DMANUAL= -DPRELOAD= -DTRANSCRIPT= [-DEMULATOR=] [-DINSTRUMENTED=] -P <this file>
 
 include(${CMAKE_CURRENT_LIST_DIR}/PreloadLibrary.cmake)
 preload_library("${PRELOAD}" "${EMULATOR}")
@@ -28,31 +17,16 @@ endif()
 set(out_of_memory "${CMAKE_MATCH_1}\n")
 set(never_reached "failing allocation never reached\n")
 
-# run_demo(FAILING): runs the demo with allocation FAILING failing; sets
-# status, output and errors.
-macro(run_demo failing)
-    set(ENV{VITRINE_FAILING_ALLOCATION} ${failing})
-    execute_process(COMMAND ${EMULATOR} ${DEMO}
-        RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE errors)
-endmacro()
-
-# The control: the first allocation counted is made in main, for the banner's
-# text; with it failing, a run where the allocator is at work ends out of memory.
-run_demo(1)
-if(status STREQUAL "0")
-    message(FATAL_ERROR "with its first allocation failing, the demo ran to status 0: "
-        "the failing allocator (${PRELOAD}) is not at work:\n${errors}")
-elseif(NOT status STREQUAL "1" OR NOT errors STREQUAL out_of_memory)
-    message(FATAL_ERROR "with its first allocation failing, the demo ended with ${status}, "
-        "saying:\n${errors}\nnot with status 1 and \"${out_of_memory}\"")
-endif()
-
 set(failed_runs 0)
 set(last_written 0)
 foreach(failing RANGE 1 100000)
-    run_demo(${failing})
+    set(ENV{VITRINE_FAILING_ALLOCATION} ${failing})
+    execute_process(COMMAND ${EMULATOR} ${DEMO} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    # The control: the first allocation, main's for the banner, fails where the allocator is at work.
+    if(failing EQUAL 1 AND NOT (status STREQUAL "1" AND errors STREQUAL out_of_memory))
+        message(FATAL_ERROR "with its first allocation failing, the demo ended with ${status}, saying:\n${errors}\n"
+            "not with status 1 and \"${out_of_memory}\": is the failing allocator (${PRELOAD}) at work?")
+    endif()
     if(errors STREQUAL never_reached)
         if(NOT status STREQUAL "0" OR NOT output STREQUAL transcript)
             message(FATAL_ERROR "with no allocation failing, the demo ended with ${status} "

@@ -1,9 +1,6 @@
-# Runs a command that must refuse what it is given: it must end with the exit
-# status STATUS and say MESSAGE, a regular expression, on standard output or
-# error. The output is matched with each run of blanks and line ends read as
-# one blank, since CMake wraps its messages at blanks, a path's among them. A
-# command that says the message and goes on (a refusal turned into a warning)
-# fails by its status; one that stops for another reason, by its message.
+# Runs COMMAND, which must refuse what it is given: end with STATUS and say MESSAGE, a regular expression over its
+# standard output and error with each run of blanks and line ends read as one blank, as CMake wraps its messages.
+# A refusal turned into a warning fails by its status; a stop for another reason, by its message.
 #
 # usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> -P ExpectRefusal.cmake -- COMMAND [ARG...]
 # or, included: expect_refusal(COMMAND [ARG...]), which also sets output.
@@ -33,7 +30,6 @@ foreach(index RANGE ${last})
     endif()
 endforeach()
 if(NOT command OR NOT DEFINED STATUS OR NOT DEFINED MESSAGE)
-    message(FATAL_ERROR "usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> "
-        "-P ExpectRefusal.cmake -- COMMAND [ARG...]")
+    message(FATAL_ERROR "usage: cmake -DSTATUS=<status> -DMESSAGE=<regex> -P ExpectRefusal.cmake -- COMMAND [ARG...]")
 endif()
 expect_refusal(${command})

@@ -1,18 +1,10 @@
-# Holds the manual page and README.md to the demo they describe: README.md's
-# transcript is the demo's; the values the demo holds, as its transcript
-# shows them, are those both texts state; the page gives the transcript's
-# length and its empty first and last lines, the example's lines, and the
-# message and status the demo ends with when standard output refuses its
-# writes, where FULL_DEVICE is given (and, where STDBUF is, refuses them while
-# the demo runs, unbuffered). Each page that configuring made from the
-# template is headed with the newest changelog entry's version and a date.
+# Holds the manual page and README.md to the demo: README.md's transcript is the demo's; both state the values its
+# transcript shows; the page gives the transcript's length, its example's lines, the message and status for a
+# refused write (where FULL_DEVICE, and, where STDBUF, unbuffered), and heads each page built from it (BUILT_MANUALS)
+# with the newest changelog entry's version and a date.
 #
-# Expects: MANUAL (the page's template), README, TRANSCRIPT (the expected
-# transcript, which the transcript test holds the demo to), CHANGELOG, DEMO,
-# EMULATOR (qemu-user, where the demo is built for another machine),
-# BUILT_MANUALS (the pages made from the template, if any) and, where this
-# platform has them, FULL_DEVICE: a device that refuses every write, and
-# STDBUF: coreutils' stdbuf, which runs the demo with its output unbuffered.
+# usage: cmake -DMANUAL= -DREADME= -DTRANSCRIPT= -DCHANGELOG= -DDEMO= [-DEMULATOR=] [-DBUILT_MANUALS=]
+#        [-DFULL_DEVICE=] [-DSTDBUF=] -P <this file>
 
 file(READ "${MANUAL}" manual)
 file(READ "${TRANSCRIPT}" transcript)
@@ -22,8 +14,7 @@ file(READ "${README}" readme)
 if(NOT manual MATCHES "\n\\.SH NAME\nvitrine-demo \\\\- [^\n]+\n")
     message(FATAL_ERROR "${MANUAL}: no NAME line \"vitrine-demo \\- ...\"")
 endif()
-# The page's escapes for a hyphen and for "no hyphenation here", its font
-# requests as blanks, and every run of blanks and line ends as one blank.
+# The page's escapes for a hyphen and "no hyphenation here" undone, font requests and runs of blanks as one blank.
 string(REPLACE "\\-" "-" manual "${manual}")
 string(REPLACE "\\%" "" manual "${manual}")
 string(REGEX REPLACE "\n\\.IR? " " " page_text "${manual}")
@@ -34,9 +25,8 @@ if(NOT readme MATCHES "\n```text transcript\n([^`]*)```" OR NOT CMAKE_MATCH_1 ST
     message(FATAL_ERROR "the transcript in ${README} is not the demo's, ${TRANSCRIPT}:\n[${CMAKE_MATCH_1}]")
 endif()
 
-# The values the demo puts into its holders, as its transcript shows them
-# first for each holder. The double is stated with more digits than the six
-# significant ones the transcript shows: rounded to six, it must be those.
+# The values the demo holds, as its transcript first shows each; the double, stated with more digits, rounded to
+# the six significant ones the transcript shows.
 foreach(type IN ITEMS int double Widget)
     if(NOT transcript MATCHES "\n  Vitrine<${type}> and [^\n]*\n[^\n]*\n  type is: [^\n]*\n  value is: ([^\n]*)\n")
         message(FATAL_ERROR "${TRANSCRIPT}: no value shown for a Vitrine<${type}>")
@@ -89,8 +79,7 @@ if(NOT shown_at EQUAL 0 OR NOT shown_count EQUAL shown_lines)
     message(FATAL_ERROR "${MANUAL}'s example shows\n[${shown}]\nwhere the demo's first lines are other")
 endif()
 
-# run_demo(PROMISED COMMAND...): COMMAND, with standard output refusing every
-# write, ends with status 1 and says PROMISED alone.
+# run_demo(PROMISED COMMAND...): COMMAND, its standard output refusing every write, ends with 1, saying PROMISED.
 function(run_demo promised)
     execute_process(COMMAND ${ARGN} OUTPUT_FILE ${FULL_DEVICE} RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status EQUAL 1 OR NOT said STREQUAL "${promised}\n")
@@ -98,9 +87,8 @@ function(run_demo promised)
             "where ${MANUAL} gives status 1 and\n[${promised}]")
     endif()
 endfunction()
-# The message names its reason, and the page gives a full device's as its
-# example; unbuffered, standard output refuses the first write while the demo
-# runs, and the flush at its end no longer knows why.
+# The message names its reason, a full device's in the page's example; unbuffered, a write refused while the demo
+# runs leaves the flush at its end no reason to name.
 set(refused "Standard output refused a write;[^\"]*\"([^\"]*): \\\\fIreason\\\\fP\" to standard error[^\"]*such as \
 \"([^\"]*)\" for a full device; where that is not known, as for a write refused before the program's last flush, \
 the message ends before the colon")
@@ -116,8 +104,7 @@ elseif(FULL_DEVICE)
     endif()
 endif()
 
-# The page's title line: its footer shows a date (the release's in a release,
-# which tools/check-release checks) and the version, or a snapshot's after it.
+# The title line's date (a release's, tools/check-release checks) and version, or a snapshot's after it.
 file(STRINGS "${CHANGELOG}" newest REGEX "^## [^ ]+ - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
 string(REGEX REPLACE "^## ([^ ]+) - .*$" "\\1" version "${newest}")
 string(REPLACE "." "\\." escaped "${version}")

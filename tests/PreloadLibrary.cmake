@@ -1,16 +1,8 @@
-# preload_library(PRELOAD EMULATOR): sets this script's environment so that
-# the programs it runs next, through EMULATOR (qemu-user) where one is given,
-# load the library PRELOAD before their own: the failing allocator's, which
-# then fails the allocation that VITRINE_FAILING_ALLOCATION numbers, or the
-# one that names each variable of the environment a program asks for.
-#
-# The loader splits LD_PRELOAD at blanks and colons, so it is given the
-# library's bare name and finds it through LD_LIBRARY_PATH, which only colons
-# and semicolons split (and QEMU_SET_ENV commas): a folder with a blank in its
-# name works, one with a separator in it is refused. qemu-user hands the
-# preload to the program's loader, not its own. The environment is set here
-# rather than through cmake -E env, which would report a death by a signal as
-# status 1.
+# preload_library(PRELOAD EMULATOR): the programs this script runs next, through EMULATOR (qemu-user, which hands
+# the preload to the program's loader) where given, load PRELOAD first. The loader splits LD_PRELOAD at blanks and
+# colons, so it gets the bare name, found through LD_LIBRARY_PATH, which only colons and semicolons split (and
+# QEMU_SET_ENV commas): a folder with one of those in its name is refused. Set here, not by cmake -E env, which
+# would report a death by a signal as status 1.
 function(preload_library preload emulator)
     get_filename_component(preload_name "${preload}" NAME)
     get_filename_component(preload_folder "${preload}" DIRECTORY)
