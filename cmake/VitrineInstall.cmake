@@ -1,10 +1,7 @@
-# What `cmake --install` puts under the prefix, as any CMake project does:
-# the headers, the CMake package and the license (component "library"), the
-# pkg-config file ("pkgconfig"); where the demo is built, the program ("demo")
-# and its manual page ("manual"). A Windows build installs the license as
-# LICENSE.txt, with Windows line ends, and in place of the pkg-config file and
-# the manual page what a Windows user opens, README.txt ("windows-documents").
-# What only the Debian packages need is in VitrinePackaging.cmake.
+# What `cmake --install` puts under the prefix: the headers, the CMake package and the license (component
+# "library"), the pkg-config file ("pkgconfig"), the demo ("demo") and its manual page ("manual"); on Windows,
+# LICENSE.txt and README.txt, with Windows line ends, for the pkg-config file and the manual page
+# ("windows-documents"). What only the Debian packages hold is VitrinePackaging.cmake's.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -30,8 +27,8 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/VitrineConfigVersion.cmak
     COMPATIBILITY SameMajorVersion
     ARCH_INDEPENDENT)
 
-# vitrine_install_library(COMPONENT [EXCLUDE_FROM_ALL]): the headers and the
-# CMake package, in COMPONENT; each install of them adds its own form of the license.
+# vitrine_install_library(COMPONENT [EXCLUDE_FROM_ALL]): the headers and the CMake package, in COMPONENT; each
+# install of them adds its own form of the license.
 function(vitrine_install_library component)
     install(DIRECTORY holders/include/vitrine DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
         COMPONENT ${component} ${ARGN})
@@ -52,8 +49,7 @@ else()
     install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vitrine COMPONENT library)
 endif()
 
-# vitrine_write_pkgconfig_file(FILE PREFIX): writes the pkg-config file FILE,
-# whose prefix is PREFIX; an absolute include folder is written as it is.
+# vitrine_write_pkgconfig_file(FILE PREFIX): the pkg-config file FILE of PREFIX; an absolute include folder as it is.
 function(vitrine_write_pkgconfig_file file prefix)
     set(VITRINE_PC_PREFIX ${prefix})
     if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
@@ -64,9 +60,8 @@ function(vitrine_write_pkgconfig_file file prefix)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/vitrine.pc.in ${file} @ONLY)
 endfunction()
 
-# The pkg-config file finds the prefix from its own folder, so that the
-# install can be moved; where that folder is absolute, the prefix is the one
-# configured.
+# The pkg-config file finds the prefix from its own folder, so that the install can be moved; where that folder
+# is absolute, the prefix is the one configured.
 if(NOT WIN32)
     if(IS_ABSOLUTE "${VITRINE_PKGCONFIG_DIR}")
         set(VITRINE_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
@@ -80,10 +75,8 @@ if(NOT WIN32)
         COMPONENT pkgconfig)
 endif()
 
-# The manual page, with the project's version and a date in it, and where a
-# plain install's reader finds the README: in the sources. The date is
-# SOURCE_DATE_EPOCH's where it is set, as tools/release sets it to the
-# release's, and else the day of configuring.
+# The manual page, with the version, the day (SOURCE_DATE_EPOCH's where set, as tools/release sets it, else
+# today's) and where a plain install's reader finds the README: in the sources.
 string(TIMESTAMP VITRINE_RELEASE_DATE "%Y-%m-%d" UTC)
 if(NOT WIN32)
     set(VITRINE_MANUAL_README "\\%README.md at the top of the source tree, and of the source archive

@@ -1,8 +1,5 @@
-# The two Debian packages, made by `cpack -G DEB` in a build given
-# VITRINE_DEBIAN_CHANGELOG, as tools/release configures its Linux build: split
-# as Debian splits a header library from a program that uses it
-# (libvitrine-dev and vitrine-demo). A build without it makes no packages;
-# tools/release archives the other installs itself.
+# The two Debian packages, libvitrine-dev and vitrine-demo, split as Debian splits a header library from a
+# program that uses it, made by cpack in a build given VITRINE_DEBIAN_CHANGELOG, as tools/release makes it.
 if(WIN32 OR NOT VITRINE_DEBIAN_CHANGELOG)
     return()
 elseif(NOT VITRINE_BUILD_DEMO)
@@ -10,12 +7,9 @@ elseif(NOT VITRINE_BUILD_DEMO)
         "it needs VITRINE_BUILD_DEMO")
 endif()
 
-# What only the Debian packages hold, in components that a plain install
-# leaves out: the license as copyright and the changelog, in a folder named
-# after each package, the library's README and a pkg-config file that names
-# the packages' prefix, the manual page that names that README, and the
-# library's files again, without the plain copy of the license. Debian wants
-# the documents compressed by gzip -9n, which records no name and no time.
+# What only the Debian packages hold, in components a plain install leaves out: each package's copyright and
+# changelog, the library's files without the plain license, its README, a pkg-config file of the packages'
+# prefix, and the manual page that names that README. Debian's documents are gzip -9n's, with no name or time.
 find_program(VITRINE_GZIP gzip REQUIRED)
 set(debian ${PROJECT_BINARY_DIR}/debian)
 function(vitrine_install_compressed plain destination component)
@@ -37,10 +31,8 @@ endforeach()
 vitrine_install_library(debian_library EXCLUDE_FROM_ALL)
 vitrine_install_compressed(${PROJECT_SOURCE_DIR}/README.md
     ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvitrine-dev library)
-# The prefix as it is, not found from the file's own folder: pkgconf leaves out
-# the system's include folder only where it is written so (-I/usr/include), and
-# -I/usr/share/pkgconfig/../../include, taken as -isystem, would put that
-# folder before the C++ library's own headers.
+# The prefix as it is: pkgconf leaves out the system's include folder only where it is written so, and
+# -I/usr/share/pkgconfig/../../include, as -isystem, would come before the C++ library's own headers.
 vitrine_write_pkgconfig_file(${debian}/vitrine.pc ${VITRINE_DEBIAN_PREFIX})
 install(FILES ${debian}/vitrine.pc DESTINATION ${VITRINE_PKGCONFIG_DIR}
     COMPONENT debian_library EXCLUDE_FROM_ALL)

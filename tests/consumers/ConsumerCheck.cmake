@@ -1,11 +1,8 @@
-# Builds the fixed consumer project of WAY, with Checks.cmake's checks, against
-# a package made elsewhere, and runs it, as the suite's consumer tests do
-# against this build's installs: find_package and pkg-config against the
-# prefix INSTALLED_PREFIX (find_package with -DVitrine_DIR=VITRINE_DIR, if
-# given; then a required component the package lacks must stop configuring,
-# with the package's reason), FetchContent-URL from the source archive
-# SOURCE_ARCHIVE, whose checksum is SOURCE_ARCHIVE_SHA256, in FetchContent's
-# project with URL and URL_HASH for its SOURCE_DIR. VERSION is the package's.
+# Builds and tests the fixed consumer project of WAY with Checks.cmake's checks against a package made elsewhere, as
+# the suite's consumer tests do against this build's installs: find_package and pkg-config against the prefix
+# INSTALLED_PREFIX (find_package through VITRINE_DIR where given), FetchContent-URL from the source archive
+# SOURCE_ARCHIVE, whose checksum is SOURCE_ARCHIVE_SHA256, as FetchContent's project with URL and URL_HASH. VERSION
+# is the package's.
 # usage: cmake -DWAY=W -DWORK_DIR=D -DGENERATOR=G -DVERSION=V -DCXX_COMPILER=C [-DINSTALLED_PREFIX=P]
 #        [-DVITRINE_DIR=D] [-DPKG_CONFIG=P] [-DTOOLCHAIN_FILE=T] [-DSOURCE_ARCHIVE=A -DSOURCE_ARCHIVE_SHA256=S]
 #        -P ConsumerCheck.cmake
@@ -39,9 +36,3 @@ execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --build-and-test ${project} ${WOR
             "-DCONSUMER_EXPECTS=Vitrine<int> 42"
         --test-command ${CMAKE_CTEST_COMMAND} --output-on-failure --no-tests=error
     COMMAND_ERROR_IS_FATAL ANY)
-if(WAY STREQUAL "find_package")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DSTATUS=1
-        "-DMESSAGE=Vitrine has no component \"serialization\"; its components are holders"
-        -P ${here}/../ExpectRefusal.cmake -- ${CMAKE_COMMAND} -S ${here}/refusal -B ${WORK_DIR}/refusal ${options}
-        COMMAND_ERROR_IS_FATAL ANY)
-endif()

@@ -1,10 +1,8 @@
-# Installs the build BUILD (the install component INSTALL_COMPONENT alone,
-# where given), as a user's `cmake --install` does, and moves the install to
-# PREFIX, as a user may. Where FILES_OF names install components (a,b,...), it
-# must hold exactly the files that installed-files.txt lists for them, on
-# Windows where WINDOWS is true, and those that ALSO names (a,b,...).
-# usage: cmake -DBUILD=B -DPREFIX=P [-DCONFIG=C] [-DWINDOWS=ON] [-DFILES_OF=...] [-DALSO=...]
-#        [-DINSTALL_COMPONENT=C] -P Install.cmake
+# Installs the build BUILD (its install component COMPONENT alone, where given) as a user's `cmake --install` does,
+# and moves the install to PREFIX, as a user may; it must hold exactly the files installed-files.txt lists for the
+# install components FILES_OF (a,b,...), on Windows where WINDOWS is true, and the files ALSO (a,b,...).
+# usage: cmake -DBUILD=B -DPREFIX=P [-DCONFIG=C] [-DWINDOWS=ON] [-DCOMPONENT=C] [-DFILES_OF=...] [-DALSO=...]
+#        -P Install.cmake
 cmake_minimum_required(VERSION 3.21)
 
 set(installed ${PREFIX}-before-moving)
@@ -13,8 +11,8 @@ set(install ${CMAKE_COMMAND} --install ${BUILD} --prefix ${installed})
 if(CONFIG)
     list(APPEND install --config ${CONFIG})
 endif()
-if(INSTALL_COMPONENT)
-    list(APPEND install --component ${INSTALL_COMPONENT})
+if(COMPONENT)
+    list(APPEND install --component ${COMPONENT})
 endif()
 execute_process(COMMAND ${install} COMMAND_ERROR_IS_FATAL ANY)
 
