@@ -17,7 +17,12 @@ function(vitrine_time seconds format result)
     set(saved "$ENV{SOURCE_DATE_EPOCH}")
     set(ENV{SOURCE_DATE_EPOCH} ${seconds})
     string(TIMESTAMP text "${format}" UTC)
-    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+    # Put back as it was: an empty one is an error to a compiler (clang++ 16), not no setting.
+    if(saved STREQUAL "")
+        unset(ENV{SOURCE_DATE_EPOCH})
+    else()
+        set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+    endif()
     set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
