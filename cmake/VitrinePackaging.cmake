@@ -57,10 +57,9 @@ set(CPACK_COMPONENT_DEBIAN_LIBRARY_GROUP library)
 set(CPACK_COMPONENT_DEMO_GROUP demo)
 set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Each package's description begins with its own synopsis; cpack would put the
-# project's summary in front of both.
-file(WRITE ${PROJECT_BINARY_DIR}/CPackOptions.cmake "unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)\n")
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackOptions.cmake)
+# Each package's description begins with its own synopsis: with no summary, cpack puts the project's in front
+# of neither.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libvitrine-dev)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_ARCHITECTURE all)
