@@ -43,7 +43,6 @@ configure_file(driver/vitrine-demo.1.in ${debian}/vitrine-demo.1 @ONLY)
 vitrine_install_compressed(${debian}/vitrine-demo.1 ${CMAKE_INSTALL_MANDIR}/man1 demo)
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME vitrine-demo)
 set(CPACK_PACKAGE_VERSION ${VITRINE_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON)
