@@ -43,13 +43,10 @@ configure_file(driver/vitrine-demo.1.in ${debian}/vitrine-demo.1 @ONLY)
 vitrine_install_compressed(${debian}/vitrine-demo.1 ${CMAKE_INSTALL_MANDIR}/man1 demo)
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME vitrine-demo)
 set(CPACK_PACKAGE_VERSION ${VITRINE_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VITRINE_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${VITRINE_DEBIAN_PREFIX})
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # One package for each group of components: its plain files and its Debian ones.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL debian_library demo debian_demo)
@@ -57,10 +54,9 @@ set(CPACK_COMPONENT_DEBIAN_LIBRARY_GROUP library)
 set(CPACK_COMPONENT_DEMO_GROUP demo)
 set(CPACK_COMPONENT_DEBIAN_DEMO_GROUP demo)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Each package's description begins with its own synopsis; cpack would put the
-# project's summary in front of both.
-file(WRITE ${PROJECT_BINARY_DIR}/CPackOptions.cmake "unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)\n")
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackOptions.cmake)
+# Each package's description begins with its own synopsis: with no summary, cpack puts the project's in front
+# of neither.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libvitrine-dev)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_ARCHITECTURE all)
