@@ -1,8 +1,8 @@
 # Runs BASELINE, a program built as the demo is that does all but nothing, then DEMO, each under WATCH (strace)
-# or with PRELOAD's log library, with text on standard input and LC_ALL set: of what they are seen to do (SEEN, a
-# regular expression over standard error), the demo may do only what the baseline does, which is the machinery's
-# (loader, emulator, sanitizers), and what EXCUSED matches. The baseline must be seen to do CONTROL, which
-# excuses nothing. The demo's own path reads as <demo>.
+# or with PRELOAD's log library, with this script on standard input and LC_ALL set: of what they are seen to do
+# (SEEN, a regular expression over standard error), the demo may do only what the baseline does, which is the
+# machinery's (loader, emulator, sanitizers), and what EXCUSED matches. The baseline must be seen to do CONTROL,
+# which excuses nothing. The demo's own path reads as <demo>.
 #
 # usage: cmake -DBASELINE= -DDEMO= -DSEEN= -DCONTROL= [-DEXCUSED=] [-DWATCH=] [-DPRELOAD=] [-DEMULATOR=] -P ...
 
@@ -16,19 +16,15 @@ if(WATCH)
     set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 endif()
 set(ENV{LC_ALL} C.UTF-8)
-string(MD5 tag "${SEEN}")
-set(input ${CMAKE_CURRENT_BINARY_DIR}/input-${tag}.txt)
-file(WRITE ${input} "text the demo must leave unread\n")
-get_filename_component(demo_path ${DEMO} ABSOLUTE)
 
 # seen(PROGRAM VARIABLE): runs PROGRAM, which must end with 0, and sets VARIABLE to what it is seen to do.
 function(seen program variable)
-    execute_process(COMMAND ${WATCH} ${EMULATOR} ${program} INPUT_FILE ${input} OUTPUT_QUIET
+    execute_process(COMMAND ${WATCH} ${EMULATOR} ${program} INPUT_FILE ${CMAKE_CURRENT_LIST_FILE} OUTPUT_QUIET
         RESULT_VARIABLE status ERROR_VARIABLE said)
     if(NOT status STREQUAL "0")
         message(FATAL_ERROR "${program} ended with ${status}:\n${said}")
     endif()
-    string(REPLACE "${demo_path}" "<demo>" said "${said}")
+    string(REPLACE "${DEMO}" "<demo>" said "${said}")
     string(REGEX MATCHALL "${SEEN}" done "${said}")
     set(${variable} "${done}" PARENT_SCOPE)
 endfunction()

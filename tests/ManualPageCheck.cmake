@@ -1,9 +1,9 @@
 # Holds the manual page and README.md to the demo: README.md's transcript is the demo's; both state the values its
 # transcript shows; the page gives the transcript's length, its example's lines, the message and status for a
 # refused write (where FULL_DEVICE, and, where STDBUF, unbuffered), and heads each page built from it (BUILT_MANUALS)
-# with the newest changelog entry's version and a date.
+# with a date and RELEASE, the newest changelog entry's version (cmake/VitrineVersion.cmake), or a snapshot's after it.
 #
-# usage: cmake -DMANUAL= -DREADME= -DTRANSCRIPT= -DCHANGELOG= -DDEMO= [-DEMULATOR=] [-DBUILT_MANUALS=]
+# usage: cmake -DMANUAL= -DREADME= -DTRANSCRIPT= -DRELEASE= -DDEMO= [-DEMULATOR=] [-DBUILT_MANUALS=]
 #        [-DFULL_DEVICE=] [-DSTDBUF=] -P <this file>
 
 file(READ "${MANUAL}" manual)
@@ -105,15 +105,13 @@ elseif(FULL_DEVICE)
 endif()
 
 # The title line's date (a release's, tools/check-release checks) and version, or a snapshot's after it.
-file(STRINGS "${CHANGELOG}" newest REGEX "^## [^ ]+ - [0-9]+-[0-9]+-[0-9]+$" LIMIT_COUNT 1)
-string(REGEX REPLACE "^## ([^ ]+) - .*$" "\\1" version "${newest}")
-string(REPLACE "." "\\." escaped "${version}")
+string(REPLACE "." "\\." escaped "${RELEASE}")
 set(title "^\\.TH VITRINE-DEMO 1 [0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] \"vitrine-demo ${escaped}\
 (\\+git[0-9]+\\.([0-9a-f]+|unknown))?\" \"User Commands\"$")
 foreach(page IN LISTS BUILT_MANUALS)
     file(STRINGS "${page}" page_title LIMIT_COUNT 1)
     if(NOT page_title MATCHES "${title}")
-        message(FATAL_ERROR "${page} begins\n[${page_title}]\nwhere CHANGELOG.md's newest entry gives ${version}")
+        message(FATAL_ERROR "${page} begins\n[${page_title}]\nwhere CHANGELOG.md's newest entry gives ${RELEASE}")
     endif()
 endforeach()
 message("${MANUAL} describes the demo's ${line_count} lines and its messages as it writes them")
