@@ -10,8 +10,7 @@ if(PRELOAD)
     include(${CMAKE_CURRENT_LIST_DIR}/PreloadLibrary.cmake)
     preload_library("${PRELOAD}" "${EMULATOR}")
 endif()
-# A preload comes before AddressSanitizer's run-time; LeakSanitizer cannot stop threads under strace.
-set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
+# LeakSanitizer cannot stop threads under strace.
 if(WATCH)
     set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
 endif()

@@ -14,6 +14,8 @@ function(preload_library preload emulator)
         message(FATAL_ERROR "the loader cannot be given a library in ${preload_folder}: "
             "the path holds one of \"${separators}\"; build in a folder without them")
     endif()
+    # The preload comes before AddressSanitizer's run-time, which would otherwise refuse to start.
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
     if(emulator)
         set(ENV{QEMU_SET_ENV} "LD_PRELOAD=${preload_name},LD_LIBRARY_PATH=${preload_folder}")
     else()
